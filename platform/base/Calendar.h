@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+/// A Gregorian date and time of day.
+struct CivilTime {
+    int year = 1970;
+    int month = 1;  ///< 1 to 12
+    int day = 1;    ///< 1 to 31
+    int hour = 0;
+    int minute = 0;
+    int second = 0;
+
+    bool operator==(const CivilTime&) const = default;
+};
+
+// Points in time are seconds since 1970 began in UTC. As in the Windows C runtime, they end with the year 3000, and
+// a conversion from or to a time outside gives none. Fields beyond their range carry over: month 13 is next January.
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kLastCalendarTime = 32535215999;
+
+std::optional<CivilTime> ToUtcTime(std::int64_t time);
+std::optional<std::int64_t> FromUtcTime(const CivilTime& civil);
+
+/// In the user's time zone, with daylight saving where it applies.
+std::optional<CivilTime> ToLocalTime(std::int64_t time);
+std::optional<std::int64_t> FromLocalTime(const CivilTime& civil);

@@ -1,0 +1,71 @@
+#include "platform/base/Files.h"
+
+#include <algorithm>
+
+namespace {
+
+/// What the file system claims, as a first guess only: devices and folders claim nonsense.
+std::size_t ExpectedSize(std::FILE& file) {
+    constexpr long kLargestGuess = 1L << 30;
+    const long size = std::fseek(&file, 0, SEEK_END) == 0 ? std::ftell(&file) : 0;
+    std::rewind(&file);
+    return size > 0 && size <= kLargestGuess ? static_cast<std::size_t>(size) : 0;
+}
+
+}  // namespace
+
+std::string_view FolderOf(std::string_view path) {
+    return path.substr(0, path.find_last_of("\\/:") + 1);
+}
+
+std::string_view FileNameOf(std::string_view path) {
+    return path.substr(FolderOf(path).size());
+}
+
+std::string_view ExtensionOf(std::string_view path) {
+    const std::string_view name = FileNameOf(path);
+    return name.substr(std::min(name.rfind('.'), name.size()));
+}
+
+std::string_view WithoutExtension(std::string_view path) {
+    return path.substr(0, path.size() - ExtensionOf(path).size());
+}
+
+bool FileExists(const std::string& path) {
+    return UniqueFile(std::fopen(path.c_str(), "rb")) != nullptr;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    const UniqueFile file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return std::nullopt;
+
+    // One byte more than expected, so that the first read also meets the end.
+    std::string content(ExpectedSize(*file) + 1, '\0');
+    std::size_t size = 0;
+    while ((size += std::fread(&content[size], 1, content.size() - size, file.get())) == content.size())
+        content.resize(2 * size);
+    if (std::ferror(file.get()))
+        return std::nullopt;
+    content.resize(size);
+    return content;
+}
+
+bool WriteWholeFile(const std::string& path, std::string_view content) {
+    CFileWriter file(path);
+    file.Write(content);
+    return file.Close();
+}
+
+CFileWriter::CFileWriter(const std::string& path) : m_file(std::fopen(path.c_str(), "wb")) {}
+
+void CFileWriter::Flush() {
+    if (!m_file || std::fwrite(m_buffer.data(), 1, m_buffer.size(), m_file.get()) != m_buffer.size())
+        m_failed = true;
+    m_buffer.clear();
+}
+
+bool CFileWriter::Close() {
+    Flush();
+    return m_file && std::fclose(m_file.release()) == 0 && !m_failed;
+}

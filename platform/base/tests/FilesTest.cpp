@@ -1,0 +1,23 @@
+#include "platform/base/Files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/tests/TempFolder.h"
+
+TEST(Files, OnlyTheFileNameHasAnExtension) {
+    EXPECT_EQ(WithoutExtension("C:\\a.b\\f.2024.cfg"), "C:\\a.b\\f.2024");
+    EXPECT_EQ(WithoutExtension("a.b/f"), "a.b/f");
+    EXPECT_EQ(FolderOf("f.cfg"), "");
+    EXPECT_EQ(FileNameOf("C:f.cfg"), "f.cfg");
+}
+
+TEST(Files, ContentSurvivesAndFailuresAreReported) {
+    const TempFolder folder;
+    const std::string content = std::string(600'000, '\n') + std::string("\0\x1A\r", 3);
+    ASSERT_TRUE(WriteWholeFile(folder / "f", content));
+    EXPECT_EQ(ReadWholeFile(folder / "f"), content);
+
+    EXPECT_FALSE(WriteWholeFile(folder / "missing/f", ""));
+    EXPECT_EQ(ReadWholeFile(folder / "missing"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
+}
