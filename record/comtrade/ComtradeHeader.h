@@ -1,0 +1,57 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "record/Export.h"
+
+class CArchive;
+
+enum class ComtradeFileType : std::int32_t { Ascii = 0, Binary = 1 };
+
+constexpr int kRevision1997 = 1997;
+
+// Indexes into the date and time fields of a header.
+constexpr int kStartStamp = 0;
+constexpr int kTriggerStamp = 1;
+
+/// What a COMTRADE configuration says about the record as a whole, and the time of every sample.
+struct RECORD_API CComtradeHeader {
+    std::string m_StationName;
+    std::string m_DeviceID;
+    std::int32_t m_DeviceNumber = 0;
+    std::int32_t m_Revision = 0;
+    std::int32_t m_TotalChannels = 0;
+    std::int32_t m_AnalogChannels = 0;
+    std::int32_t m_DigitalChannels = 0;
+    double m_LineFrequency = 0;
+    std::int32_t m_RateCount = 0;
+    std::array<double, 4> m_Factor = {1, 1, 0, 0};
+    std::array<std::int32_t, 2> m_Year = {};  ///< As in the file, so possibly with two digits.
+    std::array<std::int32_t, 2> m_Month = {};
+    std::array<std::int32_t, 2> m_Day = {};
+    std::array<std::int32_t, 2> m_Hour = {};
+    std::array<std::int32_t, 2> m_Minute = {};
+    std::array<double, 2> m_Second = {};
+    double m_TimeMultiplier = 0;  ///< Microseconds per unit of the data file's time stamps.
+    ComtradeFileType m_FileType = ComtradeFileType::Ascii;
+    bool m_TimestampMode = false;  ///< The times come from the data file's stamps, not from the rates.
+    std::vector<double> m_SampleRates;
+    std::vector<double> m_SectionEndTimes;
+    std::vector<std::int32_t> m_EndSamples;  ///< The last sample of each rate section, counted from 0.
+    std::vector<double> m_SampleTimes;       ///< Seconds
+    std::int32_t m_ReservedInt = 0;
+    double m_ReservedValue = 100;
+
+    bool operator==(const CComtradeHeader&) const = default;
+
+    /// Whether the rules of 1997 apply, rather than those of 1991.
+    bool IsRevision1997() const { return m_Revision >= kRevision1997; }
+    /// Whether there is a rate section, and a rate and an end for each.
+    bool HasRateSections() const;
+    /// Forces month, day and time of day of both stamps into their ranges, and the year to 0 or more.
+    void ClampTimeStamps();
+    void Serialize(CArchive& archive);
+};
