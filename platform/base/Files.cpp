@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/base/Text.h"
+
 namespace {
 
 /// What the file system claims, as a first guess only: devices and folders claim nonsense.
@@ -10,6 +12,14 @@ std::size_t ExpectedSize(std::FILE& file) {
     const long size = std::fseek(&file, 0, SEEK_END) == 0 ? std::ftell(&file) : 0;
     std::rewind(&file);
     return size > 0 && size <= kLargestGuess ? static_cast<std::size_t>(size) : 0;
+}
+
+/// A device keeps its meaning in every folder and with every extension. Ports can have superscript numbers.
+bool IsDeviceName(std::string_view name) {
+    const std::string stem = ToUpper(TrimRight(name.substr(0, name.find('.'))));
+    if (stem.size() == 4 && (stem.starts_with("COM") || stem.starts_with("LPT")))
+        return IsDigit(stem[3]) || stem.find_first_of("\xB9\xB2\xB3") == 3;
+    return stem == "CON" || stem == "PRN" || stem == "AUX" || stem == "NUL" || stem == "CONIN$" || stem == "CONOUT$";
 }
 
 }  // namespace
@@ -29,6 +39,12 @@ std::string_view ExtensionOf(std::string_view path) {
 
 std::string_view WithoutExtension(std::string_view path) {
     return path.substr(0, path.size() - ExtensionOf(path).size());
+}
+
+bool IsPlainFileName(std::string_view name) {
+    const bool hasControl = std::ranges::any_of(name, [](unsigned char c) { return c < ' '; });
+    return !name.empty() && !hasControl && name.find_first_of("\\/:*?\"<>|") == std::string_view::npos &&
+           !name.ends_with('.') && !name.ends_with(' ') && !IsDeviceName(name);
 }
 
 bool FileExists(const std::string& path) {

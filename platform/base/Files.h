@@ -14,6 +14,8 @@ std::string_view FileNameOf(std::string_view path);
 /// From the last dot of the file name on; empty when the name has no dot.
 std::string_view ExtensionOf(std::string_view path);
 std::string_view WithoutExtension(std::string_view path);
+/// Whether Windows takes the name for just what it says: an entry of a folder, not a path, stream, pattern or device.
+bool IsPlainFileName(std::string_view name);
 
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }

@@ -11,6 +11,13 @@ TEST(Files, OnlyTheFileNameHasAnExtension) {
     EXPECT_EQ(FileNameOf("C:f.cfg"), "f.cfg");
 }
 
+TEST(Files, PlainNamesAreNeitherPathsNorDevices) {
+    for (const char* name : {"a.cfg", ".cfg", "a..b", "console.cfg", "COM.cfg", "COM10", "St\xF6rung 1.dat"})
+        EXPECT_TRUE(IsPlainFileName(name)) << name;
+    for (const char* name : {"", ".", "..", "a ", "a/b", "a\\b", "a:b", "a*", "a\tb", "nul", "Con .a.cfg", "LPT\xB9"})
+        EXPECT_FALSE(IsPlainFileName(name)) << name;
+}
+
 TEST(Files, ContentSurvivesAndFailuresAreReported) {
     const TempFolder folder;
     const std::string content = std::string(600'000, '\n') + std::string("\0\x1A\r", 3);
