@@ -1,0 +1,22 @@
+#pragma once
+
+#include "chart/diagram/QZDiagram.h"
+
+// Setting the ranges of a diagram's axes. Nothing here requests a redraw.
+
+// These three act on the diagram and on every other one of its control but the XY diagrams.
+void SetXRangeAll(CQZDiagram& diagram, double begin, double end);
+void SetXMinMaxAll(CQZDiagram& diagram, double min, double max);
+void UpdateMinXSpanAll(CQZDiagram& diagram);
+
+/// False for a bad index, and in binary and state diagrams.
+bool SetYAxisRange(CQZDiagram& diagram, double begin, double end, int index);
+
+/// Fits a Y axis to the values of its signals in the X range. The index is clamped; -1 is the current axis.
+void AutoScaleYAxis(CQZDiagram& diagram, int index);
+/// Fits the axes with AutoScaling. False without signals, and in binary and state diagrams.
+bool AutoScaleYAxes(CQZDiagram& diagram);
+/// Likewise, the axes with AutoScaling or EnableZooming.
+bool RezoomYAxes(CQZDiagram& diagram);
+/// Fits the X axis of an XY diagram to its signals. False for other diagrams and without a visible signal.
+bool RezoomXYXAxis(CQZDiagram& diagram);
