@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "platform/win/Handles.h"
+
+/// Empty when the module has no such string.
+std::string LoadResourceString(UINT id, HINSTANCE module = ThisModule());
+Unique<HMENU> LoadResourceMenu(UINT id, HINSTANCE module = ThisModule());
+/// The system keeps the cursor until the module is unloaded.
+HCURSOR LoadResourceCursor(UINT id, HINSTANCE module = ThisModule());
+
+std::wstring GetWideModulePath(HINSTANCE module = ThisModule());
+std::string GetModulePath(HINSTANCE module = ThisModule());
+/// With its closing backslash.
+std::string GetModuleFolder(HINSTANCE module = ThisModule());
