@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ole/DispatchDriver.h"
+#include "platform/win/Wnd.h"
+
+class CControlSite;
+
+/// Holds one ActiveX control, active in place, as a child of a window.
+class CControlHost {
+public:
+    /// Loads the control from `properties`, or else initialises it as new. Throws CComError; with
+    /// REGDB_E_CLASSNOTREG when the control is not installed.
+    CControlHost(const CLSID& classId, HWND parent, const CRect& rect, IPropertyBag* properties = nullptr);
+    ~CControlHost();
+
+    CControlHost(const CControlHost&) = delete;
+    CControlHost& operator=(const CControlHost&) = delete;
+
+    ComPtr<IDispatch> Dispatch() const { return QueryAs<IDispatch>(m_object.Get()); }
+    CWindow Window() const;
+    /// In the parent's client coordinates.
+    void Move(const CRect& rect);
+
+private:
+    void Start(const CLSID& classId, IPropertyBag* properties);
+    void Stop();
+
+    /// Keeps OLE initialised on the thread; a browser that loads plug-ins need not have done that.
+    class OleSession {
+    public:
+        OleSession() : m_started(SUCCEEDED(OleInitialize(nullptr))) {}
+        ~OleSession() {
+            if (m_started)
+                OleUninitialize();
+        }
+
+    private:
+        bool m_started;
+    };
+
+    OleSession m_session;
+    ComPtr<CControlSite> m_site;
+    ComPtr<IOleObject> m_object;
+};
