@@ -17,6 +17,9 @@ class CRecordContainer;
 /// The header text of a set whose .hdr file could not be read.
 constexpr std::string_view kMissingHeaderText = "##EMPTY##";
 
+/// What becomes of BINARY records beyond the announced number when the times come from their stamps.
+enum class SurplusRecords { Read, Ignore };
+
 /// One fault record: a header with the common time base, the signals, and a free header text.
 class RECORD_API CRecordBase {
 public:
@@ -105,7 +108,7 @@ public:
     /// Gives the channels their identifiers and colours, sets the offset and adds the trigger signal.
     virtual void PrepareForLoading();
     /// Fills the channels, and fits the header's times and rate sections to the samples found.
-    bool ReadSamples(Bytes data, BlankLines blankLines);
+    bool ReadSamples(Bytes data, BlankLines blankLines, SurplusRecords surplus = SurplusRecords::Read);
 
     /// Reads the files `path` + ".HDR", ".CFG" and ".DAT". `extension` is added to the names of the signals.
     bool OpenComtrade(const std::string& path, std::string_view extension);
@@ -120,6 +123,8 @@ public:
     [[nodiscard]] bool SaveDATFile(const std::string& path, std::span<CSignalData* const> signals) const;
 
 protected:
+    /// Whether the signals begin with as many as the header counts.
+    bool HasChannels() const;
     bool OpenHDRFile(const std::string& path);
     bool OpenCFGFile(const std::string& path);
     bool OpenDATFile(const std::string& path);
@@ -128,6 +133,7 @@ protected:
     double GetTimeStamp(int which) const;
 
 private:
+    void IdentifyAnalogChannels(std::span<const std::unique_ptr<CSignalData>> signals);
     void AddTriggerSignal();
 
     int m_RecordID = 0;

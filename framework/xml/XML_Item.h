@@ -89,8 +89,6 @@ public:
     void WriteFile(CFileWriter& file, int depth) const;
 
 private:
-    friend class CXmlParser;
-
     std::optional<std::string> m_name;
     std::string m_data;
     std::list<CXML_Attribute> m_attributes;

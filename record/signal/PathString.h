@@ -12,6 +12,9 @@ class CArchive;
 /// A path of text levels, joined by backslashes.
 class RECORD_API CPathString {
 public:
+    /// A path of one level, whatever the text holds.
+    static CPathString FromLevel(std::string_view text);
+
     CPathString& operator=(std::string_view path);
 
     /// Empty levels are dropped.

@@ -123,13 +123,14 @@ private:
         Sample maximum;
     };
 
-    const CSignalID* FindReference(ValueType type) const;
     CSignalData* GetReferencedSignal(ValueType type) const;
     bool EnsureCalculated() const;
 
     int SampleCount() const;
     double TimeAt(int index) const;
     int GetPreviousIndex(double time) const;
+    int NextIndex(bool first) const;
+    bool SetCurrentValue(double value);
     bool MoveTo(int index, double& time, double& value) const;
     bool GetSignalData(double time, double& value, bool angle) const;
     bool SetSignalData(double time, double value);
@@ -142,14 +143,13 @@ private:
     Sample GetLocalMinMaxSignalData(double time, bool max) const;
 
     template <class Read>
-    bool ReadComponents(ValueComponent first, ValueComponent second, ValueComponent stop, Read read) const;
+    bool ReadComponents(ValueType type, std::optional<ValueComponent> stop, Read read) const;
     template <class Read>
-    bool ReadVector(CPacketData& packet, ValueComponent stop, Read read) const;
-    template <class Read>
-    bool ReadLocus(CPacketData& packet, ValueComponent stop, Read read) const;
+    bool ReadValue(CPacketData& packet, bool iterating, Read read) const;
     bool GetComponentPointers(ValueType type, CPacketPairPointer& packet);
     bool GetVectorExtreme(double from, double to, CPacketVector& packet, bool max) const;
     bool GetAngleAtExtreme(CPacketVector& packet) const;
+    bool GetLocusExtreme(double from, double to, CPacketLocus& packet, bool max) const;
     void GetState(CPacketData& packet) const;
     void SetState(const CPacketState& packet);
     bool GetPolygonPoint(int index, CPacketData& packet) const;

@@ -1,0 +1,5 @@
+#include "framework/PointInRect.h"
+
+bool PointInRect(CPoint point, CRect rect) {
+    return rect.Normalized().Contains(point);
+}

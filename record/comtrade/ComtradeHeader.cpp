@@ -1,0 +1,57 @@
+#include "record/comtrade/ComtradeHeader.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "record/ArchiveArray.h"
+
+namespace {
+
+constexpr std::int32_t kArchiveVersion = 4;
+
+}  // namespace
+
+bool CComtradeHeader::HasRateSections() const {
+    return m_RateCount > 0 && std::cmp_equal(m_RateCount, m_SampleRates.size()) &&
+           std::cmp_equal(m_RateCount, m_EndSamples.size());
+}
+
+void CComtradeHeader::ClampTimeStamps() {
+    for (const int which : {kStartStamp, kTriggerStamp}) {
+        m_Year[which] = std::max(m_Year[which], 0);
+        m_Month[which] = std::clamp(m_Month[which], 1, 12);
+        m_Day[which] = std::clamp(m_Day[which], 1, 31);
+        m_Hour[which] = std::clamp(m_Hour[which], 0, 23);
+        m_Minute[which] = std::clamp(m_Minute[which], 0, 59);
+        m_Second[which] = m_Second[which] <= 60 ? std::max(0.0, m_Second[which]) : 60;
+    }
+}
+
+void CComtradeHeader::Serialize(CArchive& archive) {
+    std::int32_t version = kArchiveVersion;
+    archive.Exchange(version, m_StationName, m_DeviceNumber, m_Revision, m_TotalChannels, m_AnalogChannels,
+                     m_DigitalChannels, m_LineFrequency, m_RateCount, m_TimeMultiplier, m_FileType, m_TimestampMode);
+    for (const int which : {kStartStamp, kTriggerStamp})
+        archive.Exchange(m_Year[which], m_Month[which], m_Day[which], m_Hour[which], m_Minute[which], m_Second[which]);
+    ExchangeArray(archive, m_SampleRates);
+    ExchangeArray(archive, m_EndSamples);
+    ExchangeArray(archive, m_SampleTimes);
+    for (double& factor : m_Factor)
+        archive.Exchange(factor);
+
+    if (version >= 2) {
+        archive.Exchange(m_ReservedValue, m_ReservedInt);
+    } else {
+        const CComtradeHeader defaults;
+        m_ReservedValue = defaults.m_ReservedValue;
+        m_ReservedInt = defaults.m_ReservedInt;
+    }
+    if (version >= 3)
+        archive.Exchange(m_DeviceID);
+    else
+        m_DeviceID = std::to_string(m_DeviceNumber);
+    if (version >= 4)
+        ExchangeArray(archive, m_SectionEndTimes);
+    else
+        m_SectionEndTimes.clear();
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "record/comtrade/ComtradeHeader.h"
+#include "record/signal/SignalData.h"
+
+/// The text of a .cfg file. The header must have rate sections, and count the signals, analog ones first.
+std::string FormatConfiguration(const CComtradeHeader& header, std::span<CSignalData* const> signals);

@@ -1,0 +1,174 @@
+// Reading and saving a record as a COMTRADE set.
+
+#include <algorithm>
+#include <new>
+#include <tuple>
+
+#include "platform/base/Files.h"
+#include "record/RecordBase.h"
+#include "record/comtrade/ConfigurationReader.h"
+#include "record/comtrade/ConfigurationWriter.h"
+#include "record/comtrade/SampleReader.h"
+#include "record/comtrade/SampleWriter.h"
+
+namespace {
+
+/// A 32-bit browser can run out of address space on a large file, which is then just not read.
+bool ReadWithinMemory(auto read) {
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+/// Ends every line with CR LF. As in any text file, Ctrl+Z marks the end.
+std::string WithWindowsLineEnds(std::string_view text) {
+    text = text.substr(0, text.find('\x1A'));
+    std::string result;
+    while (!text.empty()) {
+        const std::string_view line = text.substr(0, text.find('\n'));
+        text.remove_prefix(std::min(line.size() + 1, text.size()));
+        result += line;
+        result += line.ends_with('\r') ? "\n" : "\r\n";
+    }
+    return result;
+}
+
+/// The raw values that the data file can hold, without its marker for missing ones.
+std::pair<std::int32_t, std::int32_t> RawLimits(const CComtradeHeader& header) {
+    if (header.m_FileType == ComtradeFileType::Ascii)
+        return header.IsRevision1997() ? std::pair(-99999, 99998) : std::pair(-9998, 9998);
+    return header.IsRevision1997() ? std::pair(-32767, 32767) : std::pair(0, 65534);
+}
+
+template <class Packet>
+double ExtremeOf(const CSignalData& signal, bool max) {
+    Packet packet;
+    signal.GetMinMaxData(0, 0, signal.GetValueType(), packet, max);
+    return packet.value;
+}
+
+void FitScalingToFile(CSignalData& signal, const CComtradeHeader& header) {
+    const auto extremeOf =
+        signal.GetValueType() == ValueType::Rms ? ExtremeOf<CPacketRMS> : ExtremeOf<CPacketTimeSignal>;
+    double smallest = extremeOf(signal, false);
+    double largest = extremeOf(signal, true);
+    if (signal.Values().size() < header.m_SampleTimes.size()) {
+        // The values that it lacks are saved as 0.
+        smallest = std::min(smallest, 0.0);
+        largest = std::max(largest, 0.0);
+    }
+    CChannelInfo info = signal.GetChannelInfo();
+    std::tie(info.minimum, info.maximum) = RawLimits(header);
+    info.factorA = largest == smallest ? 1 : (largest - smallest) / (info.maximum - info.minimum);
+    info.offsetB = largest == smallest ? largest : largest - info.maximum * info.factorA;
+    signal.SetChannelInfo(std::move(info));
+}
+
+}  // namespace
+
+void CRecordBase::ResetConfiguration() {
+    m_Header.m_StationName.clear();
+    m_Header.m_LineFrequency = 50;
+    m_Header.m_TotalChannels = m_Header.m_AnalogChannels = m_Header.m_DigitalChannels = 0;
+    m_Header.m_RateCount = 0;
+    m_Header.m_SampleRates.clear();
+    m_Header.m_EndSamples.clear();
+    m_Header.m_Year = m_Header.m_Month = m_Header.m_Day = m_Header.m_Hour = m_Header.m_Minute = {};
+    m_Header.m_FileType = ComtradeFileType::Binary;
+}
+
+bool CRecordBase::HasChannels() const {
+    return m_Header.m_AnalogChannels >= 0 && m_Header.m_DigitalChannels >= 0 &&
+           std::int64_t{m_Header.m_AnalogChannels} + m_Header.m_DigitalChannels == m_Header.m_TotalChannels &&
+           m_Header.m_TotalChannels <= GetSignalDataCount();
+}
+
+bool CRecordBase::ReadConfiguration(std::string_view text, BlankLines blankLines) {
+    ResetConfiguration();
+    return ReadWithinMemory([&] { return CConfigurationReader(*this, text, blankLines).Read(); });
+}
+
+bool CRecordBase::ReadSamples(Bytes data, BlankLines blankLines, SurplusRecords surplus) {
+    if (!HasChannels() || !m_Header.HasRateSections())
+        return false;
+    return ReadWithinMemory([&] {
+        CSampleReader reader(*this);
+        return m_Header.m_FileType == ComtradeFileType::Ascii ? reader.ReadAscii(AsText(data), blankLines)
+                                                              : reader.ReadBinary(data, surplus);
+    });
+}
+
+bool CRecordBase::OpenComtrade(const std::string& path, std::string_view extension) {
+    m_Extension = extension;
+    m_Filename = path;
+    return ReadWithinMemory([&] {
+        OpenHDRFile(path + ".HDR");
+        if (!OpenCFGFile(path + ".CFG"))
+            return false;
+        PrepareForLoading();
+        return OpenDATFile(path + ".DAT");
+    });
+}
+
+bool CRecordBase::OpenHDRFile(const std::string& path) {
+    const auto text = ReadWholeFile(path);
+    m_HDRText = text ? WithWindowsLineEnds(*text) : kMissingHeaderText;
+    return text.has_value();
+}
+
+bool CRecordBase::OpenCFGFile(const std::string& path) {
+    return ReadConfiguration(ReadWholeFile(path).value_or(""), BlankLines::EndText);
+}
+
+bool CRecordBase::OpenDATFile(const std::string& path) {
+    return ReadSamples(AsBytes(ReadWholeFile(path).value_or("")), BlankLines::EndText);
+}
+
+bool CRecordBase::SaveComtrade(const std::string& path) {
+    std::vector<CSignalData*> signals;
+    for (const auto& signal : m_Signals)
+        signals.push_back(signal.get());
+    return SaveComtrade(path, signals);
+}
+
+bool CRecordBase::SaveComtrade(const std::string& path, std::vector<CSignalData*>& signals) {
+    if (!m_Header.HasRateSections())
+        return false;
+
+    std::erase_if(signals, [](const CSignalData* signal) {
+        return !IsAnalog(signal->GetValueType()) && signal->GetValueType() != ValueType::Binary;
+    });
+    const auto firstBinary = std::stable_partition(
+        signals.begin(), signals.end(), [](const CSignalData* signal) { return IsAnalog(signal->GetValueType()); });
+    m_Header.m_TotalChannels = CountOf(signals);
+    m_Header.m_AnalogChannels = Saturate(firstBinary - signals.begin());
+    m_Header.m_DigitalChannels = Saturate(signals.end() - firstBinary);
+    for (CSignalData* signal : std::span(signals).first(m_Header.m_AnalogChannels))
+        FitScalingToFile(*signal, m_Header);
+
+    const std::string base(WithoutExtension(path));
+    return SaveHDRFile(base + ".HDR") && SaveCFGFile(base + ".CFG", signals) && SaveDATFile(base + ".DAT", signals);
+}
+
+bool CRecordBase::SaveHDRFile(const std::string& path) const {
+    return WriteWholeFile(path, m_HDRText);
+}
+
+bool CRecordBase::SaveCFGFile(const std::string& path, std::span<CSignalData* const> signals) const {
+    return m_Header.HasRateSections() && CountOf(signals) == m_Header.m_TotalChannels &&
+           WriteWholeFile(path, FormatConfiguration(m_Header, signals));
+}
+
+bool CRecordBase::SaveDATFile(const std::string& path, std::span<CSignalData* const> signals) const {
+    CFileWriter file(path);
+    if (!file.IsOpen())
+        return false;
+    CSampleWriter writer(m_Header, signals);
+    if (m_Header.m_FileType == ComtradeFileType::Ascii)
+        writer.WriteAscii(file);
+    else
+        writer.WriteBinary(file);
+    return file.Close();
+}

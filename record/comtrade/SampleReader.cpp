@@ -1,0 +1,166 @@
+#include "record/comtrade/SampleReader.h"
+
+#include <algorithm>
+
+#include "record/comtrade/AsciiScanner.h"
+
+namespace {
+
+void AddPoint(CSignalData& signal, double time) {
+    signal.SetData(time, ValueType::Binary, CPacketBinary(Saturate<std::int16_t>(signal.GetLastBinaryState())));
+}
+
+/// A digital channel keeps only its changes.
+void SetState(CSignalData& signal, double time, int state) {
+    if (state == signal.GetLastBinaryState())
+        return;
+    signal.SetLastBinaryState(state);
+    AddPoint(signal, time);
+}
+
+}  // namespace
+
+CSampleReader::CSampleReader(CRecordBase& record)
+    : m_record(record),
+      m_header(record.GetHeader()),
+      m_clock(m_header),
+      m_layout{static_cast<std::size_t>(m_header.m_AnalogChannels),
+               static_cast<std::size_t>(m_header.m_DigitalChannels)},
+      m_digital(record.Signals().subspan(m_layout.analogChannels, m_layout.digitalChannels)),
+      m_stateWords(m_layout.StateWords()) {
+    for (const auto& signal : record.Signals().first(m_layout.analogChannels)) {
+        CPacketPointer arrays;
+        signal->GetDataPointer(arrays);
+        arrays.values->clear();
+        const CChannelInfo& info = signal->GetChannelInfo();
+        m_analog.push_back({arrays.values, info.factorA, info.offsetB, info.minimum < 0});
+    }
+}
+
+std::size_t CSampleReader::AnnouncedSamples() const {
+    return Saturate<std::size_t>(std::int64_t{m_header.m_EndSamples.back()} + 1);
+}
+
+void CSampleReader::Reserve(std::size_t samples) {
+    m_header.m_SampleTimes.reserve(samples);
+    for (const AnalogChannel& channel : m_analog)
+        channel.values->reserve(samples);
+}
+
+bool CSampleReader::ReadAscii(std::string_view text, BlankLines blankLines) {
+    // A field takes two bytes. Short lines are filled up with zeros, but they must not blow a small file up.
+    constexpr std::size_t kFreeValues = 65536;
+    const std::size_t mostSamples = (text.size() + kFreeValues) / std::max<std::size_t>(m_analog.size(), 1);
+    const std::size_t shortestLine = 2 * (2 + m_analog.size() + m_digital.size());
+    Reserve(std::min(AnnouncedSamples(), text.size() / shortestLine + 1));
+
+    CAsciiScanner scanner(text, blankLines);
+    bool isComplete = false;
+    while (scanner.NextLine()) {
+        // Other text, such as an end-of-file mark, ends the data.
+        if (!scanner.IsAtInteger())
+            return Finish();
+        const std::int32_t number = scanner.TakeInteger();
+        if (SampleCount() == mostSamples || !scanner.HasField() || !m_clock.AddSample(number, scanner.TakeInteger()))
+            return false;
+        isComplete = ReadAsciiValues(scanner);
+    }
+    return isComplete && Finish();
+}
+
+/// False when the line ends early.
+bool CSampleReader::ReadAsciiValues(CAsciiScanner& scanner) {
+    const std::int32_t missing = m_header.IsRevision1997() ? 99999 : 999999;
+    bool isComplete = true;
+    for (const AnalogChannel& channel : m_analog) {
+        isComplete = scanner.HasField();
+        const std::int32_t raw = isComplete ? scanner.TakeInteger() : missing;
+        channel.values->push_back(raw == missing ? 0 : raw * channel.factor + channel.offset);
+    }
+    const double time = m_header.m_SampleTimes.back();
+    for (const auto& signal : m_digital) {
+        if (!scanner.HasField())
+            return false;
+        SetState(*signal, time, scanner.TakeInteger());
+    }
+    return isComplete;
+}
+
+bool CSampleReader::ReadBinary(Bytes data, SurplusRecords surplus) {
+    const std::size_t recordSize = m_layout.RecordSize();
+    std::size_t count = data.size() / recordSize;
+    if (!m_header.m_TimestampMode || surplus == SurplusRecords::Ignore)
+        count = std::min(count, AnnouncedSamples());
+    Reserve(count);
+
+    // Channel by channel, over blocks that stay in the cache.
+    constexpr std::size_t kBlockRecords = 512;
+    for (std::size_t first = 0; first < count; first += kBlockRecords) {
+        const Bytes block = data.subspan(first * recordSize, std::min(kBlockRecords, count - first) * recordSize);
+        if (!ReadBinaryTimes(block))
+            return false;
+        for (std::size_t channel = 0; channel < m_analog.size(); ++channel)
+            ReadBinaryValues(block, channel);
+        for (std::size_t word = 0; word < m_stateWords.size(); ++word)
+            ReadBinaryStates(block, word);
+    }
+    return Finish();
+}
+
+bool CSampleReader::ReadBinaryTimes(Bytes block) {
+    for (std::size_t offset = 0; offset < block.size(); offset += m_layout.RecordSize()) {
+        const std::uint8_t* record = block.data() + offset;
+        if (!m_clock.AddSample(LoadField<std::int32_t>(record + BinaryLayout::kNumberOffset),
+                               LoadField<std::int32_t>(record + BinaryLayout::kStampOffset)))
+            return false;
+    }
+    return true;
+}
+
+void CSampleReader::ReadBinaryValues(Bytes block, std::size_t channel) {
+    const auto [values, factor, offset, isSigned] = m_analog[channel];
+    const std::size_t first = values->size();
+    double previous = values->empty() ? 0 : values->back();
+    values->resize(SampleCount());
+
+    const std::size_t stride = m_layout.RecordSize();
+    const std::uint16_t missing = m_header.IsRevision1997() ? 0x8000 : 0xFFFF;
+    std::size_t position = m_layout.AnalogOffset(channel);
+    for (double& value : std::span(*values).subspan(first)) {
+        const auto raw = LoadField<std::uint16_t>(block.data() + position);
+        position += stride;
+        if (isSigned)
+            previous = static_cast<std::int16_t>(raw) * factor + offset;
+        else if (raw != missing)
+            previous = raw * factor + offset;
+        value = previous;
+    }
+}
+
+void CSampleReader::ReadBinaryStates(Bytes block, std::size_t word) {
+    const std::size_t stride = m_layout.RecordSize();
+    const auto times = std::span(m_header.m_SampleTimes).last(block.size() / stride);
+    const auto rest = m_digital.subspan(word * BinaryLayout::kStatesPerWord);
+    const auto signals = rest.first(std::min(rest.size(), BinaryLayout::kStatesPerWord));
+    std::size_t position = m_layout.StateOffset(word);
+    for (const double time : times) {
+        const auto states = LoadField<std::uint16_t>(block.data() + position);
+        position += stride;
+        if (states == m_stateWords[word])
+            continue;
+        m_stateWords[word] = states;
+        for (std::size_t bit = 0; bit < signals.size(); ++bit)
+            SetState(*signals[bit], time, states >> bit & 1);
+    }
+}
+
+bool CSampleReader::Finish() {
+    if (SampleCount() == 0)
+        return false;
+    for (const auto& signal : m_digital)
+        AddPoint(*signal, m_header.m_SampleTimes.back());
+    m_clock.Finish();
+    for (const auto& signal : m_record.Signals())
+        signal->VerifyArraySize();
+    return true;
+}

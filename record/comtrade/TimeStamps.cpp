@@ -1,0 +1,25 @@
+#include "record/comtrade/TimeStamps.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+double SavedTimeMultiplier(const CComtradeHeader& header) {
+    const std::vector<double>& times = header.m_SampleTimes;
+    if (!header.IsRevision1997() || times.empty())
+        return 1;
+    const double span = (times.back() - times.front()) * 1e6;
+    const auto fits = [&](double multiplier) { return span / multiplier <= std::numeric_limits<std::int32_t>::max(); };
+    const auto tooClose = [](double earlier, double later) { return TruncateTicks((later - earlier) * 1e6) == 0; };
+
+    // The multiplier that the record was read with gives back its very stamps.
+    const double own = header.m_TimeMultiplier;
+    if (header.m_TimestampMode && own > 0 && fits(own) &&
+        (!fits(1) || std::ranges::adjacent_find(times, tooClose) != times.end()))
+        return own;
+
+    double multiplier = 1;
+    while (std::isfinite(span) && !fits(multiplier))
+        multiplier *= 10;
+    return multiplier;
+}

@@ -1,0 +1,5 @@
+#include "record/signal/Packets.h"
+
+CPacketData::~CPacketData() = default;
+
+CPacketPointer::~CPacketPointer() = default;
