@@ -40,6 +40,23 @@ std::optional<std::int64_t> JoinSeconds(const CivilTime& civil) {
     return time;
 }
 
+/// The time must be normalised: the Windows C runtime treats a field out of range as a fatal error.
+std::tm ToFields(const CivilTime& civil) {
+    using namespace std::chrono;
+    const sys_days date = year(civil.year) / civil.month / civil.day;
+    std::tm fields{};
+    fields.tm_year = civil.year - 1900;
+    fields.tm_mon = civil.month - 1;
+    fields.tm_mday = civil.day;
+    fields.tm_hour = civil.hour;
+    fields.tm_min = civil.minute;
+    fields.tm_sec = civil.second;
+    fields.tm_wday = static_cast<int>(weekday(date).c_encoding());
+    fields.tm_yday = static_cast<int>((date - sys_days(year(civil.year) / 1 / 1)).count());
+    fields.tm_isdst = -1;
+    return fields;
+}
+
 }  // namespace
 
 std::optional<CivilTime> ToUtcTime(std::int64_t time) {
@@ -64,15 +81,25 @@ std::optional<std::int64_t> FromLocalTime(const CivilTime& civil) {
     const auto asUtc = JoinSeconds(civil);
     if (!asUtc)
         return std::nullopt;
-    const CivilTime normal = SplitSeconds(*asUtc);
-    std::tm fields{};
-    fields.tm_year = normal.year - 1900;
-    fields.tm_mon = normal.month - 1;
-    fields.tm_mday = normal.day;
-    fields.tm_hour = normal.hour;
-    fields.tm_min = normal.minute;
-    fields.tm_sec = normal.second;
-    fields.tm_isdst = -1;
+    std::tm fields = ToFields(SplitSeconds(*asUtc));
     const std::int64_t time = std::mktime(&fields);
     return IsCalendarTime(time) ? std::optional(time) : std::nullopt;
+}
+
+std::string FormatCivilTime(const CivilTime& civil, const char* format) {
+    // The calendar repeats every 400 years, so the fields can be normalised in a year that has points in time.
+    CivilTime standIn = civil;
+    standIn.year = 2400 + civil.year % 400;
+    const std::optional<std::int64_t> time = FromUtcTime(standIn);
+    if (!time)
+        return {};
+    CivilTime normal = SplitSeconds(*time);
+    const std::int64_t year = std::int64_t{civil.year} + normal.year - standIn.year;
+    if (year < 1900 || year > 9999)
+        return {};
+    normal.year = static_cast<int>(year);
+
+    const std::tm fields = ToFields(normal);
+    char text[256];
+    return {text, std::strftime(text, sizeof text, format, &fields)};
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 /// A Gregorian date and time of day.
 struct CivilTime {
@@ -27,3 +28,7 @@ std::optional<std::int64_t> FromUtcTime(const CivilTime& civil);
 /// In the user's time zone, with daylight saving where it applies.
 std::optional<CivilTime> ToLocalTime(std::int64_t time);
 std::optional<std::int64_t> FromLocalTime(const CivilTime& civil);
+
+/// strftime, in the C runtime's locale. No time zone is involved, and any year from 1900 to 9999 will do; another
+/// gives an empty text.
+std::string FormatCivilTime(const CivilTime& civil, const char* format);

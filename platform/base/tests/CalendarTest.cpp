@@ -19,3 +19,12 @@ TEST(Calendar, RefusesTimesOffTheCalendar) {
     EXPECT_FALSE(FromLocalTime({INT_MAX, INT_MAX, INT_MAX, 0, 0, 0}));
     EXPECT_FALSE(FromLocalTime({2000, 1, INT_MIN, INT_MIN, 0, 0}));
 }
+
+TEST(Calendar, FormattingReachesBeyondThePointsInTime) {
+    const char* format = "%a %Y-%m-%d %H:%M:%S";
+    EXPECT_EQ(FormatCivilTime({1964, 2, 29, 2, 30, 5}, format), "Sat 1964-02-29 02:30:05");
+    EXPECT_EQ(FormatCivilTime({1900, 2, 29}, format), "Thu 1900-03-01 00:00:00");
+    EXPECT_EQ(FormatCivilTime({3999, 12, 31, 23, 59, 60}, format), "Sat 4000-01-01 00:00:00");
+    EXPECT_EQ(FormatCivilTime({2'147'483'647}, format), "");
+    EXPECT_EQ(FormatCivilTime({2024, 1'000'000}, format), "");
+}
