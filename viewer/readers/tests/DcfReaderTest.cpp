@@ -1,0 +1,191 @@
+#include "viewer/readers/DcfReader.h"
+
+#include "platform/base/Text.h"
+#include "platform/base/tests/TempFolder.h"
+#include "samples/DcfWriter.h"
+#include "viewer/readers/tests/ReaderTest.h"
+
+using namespace std::string_literals;
+using testing::DoubleEq;
+using testing::ElementsAre;
+
+namespace {
+
+class DcfReaderTest : public ReaderTest {
+protected:
+    bool Parse(std::string_view file) { return ParseDcf(Fresh(), AsBytes(file)); }
+
+    std::string Name(std::size_t index) const { return Signal(index).GetChannelInfo().GetChannelName(); }
+
+    std::string Stamp(int which) const {
+        const CComtradeHeader& header = record.GetHeader();
+        return Printf("%d-%d-%d %d:%d:%.6f", header.m_Year[which], header.m_Month[which], header.m_Day[which],
+                      header.m_Hour[which], header.m_Minute[which], header.m_Second[which]);
+    }
+
+    /// Makes `fault` three samples at 1000 Hz of channels with these type codes and raw values.
+    void SetChannels(const std::vector<std::pair<int, std::vector<std::int16_t>>>& channels) {
+        fault = MakeEarthFault({.analogChannels = 0, .binaryChannels = 0, .sections = {{1000, 3}}});
+        for (const auto& [typeCode, raw] : channels)
+            fault.analog.push_back({"", "", typeCode, 1, 1, 1, raw});
+    }
+};
+
+// A big-endian file in pieces, written by hand; dots stand where the content does not matter.
+// clang-format off
+const std::string kDescriptions = "\0\1" "\0\1first\0" "\xFF\xFF"s + "\0\1" "\0\2Ausl\x82sung\0" "\0\2later\0" "\xFF\xFF"s;
+// 12.345 s, 8:07 on 6 May 99; one channel, three events, two samples; 4 x 250 microseconds.
+const std::string kHeader = "\0\3.." "..\x30\x39\7\x08\6\5\x63" "\1....\0\3\0\2" "\0\0\0\4\0\xFA" "...."s;
+const std::string kEvents = "\0\0\0\2\2." "\0\1\0\5\2." "\0\1\0\2\3."s;
+// Type 141, ratings 600 and 5, scale 0.25; raw samples -32768 and 4096.
+const std::string kChannel = ".....\x8D" "\x44\x16\0\0" "\x40\xA0\0\0" "\x3E\x80\0\0" "\0\1.." "\x80\0\x10\0"s;
+// clang-format on
+const std::string kBody = kHeader + kEvents + kChannel;
+constexpr std::size_t kSampleCountOffset = 20;
+constexpr std::size_t kMultiplierOffset = 22;
+
+std::string Patched(std::string file, std::size_t offset, const std::string& bytes) {
+    return file.replace(offset, bytes.size(), bytes);
+}
+
+}  // namespace
+
+TEST_F(DcfReaderTest, ReadsAFileWrittenByHand) {
+    ASSERT_TRUE(Parse(kDescriptions + "\0\2"s + kBody));
+    ASSERT_EQ(record.GetSignalDataCount(), 3);
+    EXPECT_EQ(record.GetHeader().m_TotalChannels, 3);
+    EXPECT_THAT(record.GetHeader().m_SampleRates, ElementsAre(1000));
+    EXPECT_THAT(record.GetHeader().m_SectionEndTimes, ElementsAre(0.001));
+    EXPECT_EQ(Stamp(kStartStamp), "99-5-6 8:7:12.345000");
+    EXPECT_EQ(Stamp(kTriggerStamp), Stamp(kStartStamp));
+
+    EXPECT_EQ(Name(0), "iL1");
+    EXPECT_EQ(Signal(0).GetSignalID(), CSignalID::Make(0, 141, ValueType::Instantaneous, 0));
+    EXPECT_THAT(ToVector(Signal(0).Values()), ElementsAre(-4, 0.5));
+    EXPECT_EQ(Signal(0).GetConversionFactor(true), 120);
+    EXPECT_EQ(Signal(0).GetGraphicInfo().color, 0x008000u);
+
+    EXPECT_EQ(Name(1), "Ausl\xF6sung");
+    EXPECT_EQ(Signal(1).GetSignalID(), CSignalID::Make(0, 2000, ValueType::Binary, 0));
+    EXPECT_THAT(ToVector(Signal(1).Times()), ElementsAre(0, 0.001));
+    EXPECT_THAT(ToVector(Signal(1).Values()), ElementsAre(1, 0));
+    EXPECT_EQ(Name(2), "Bin5");
+    EXPECT_EQ(Signal(2).GetSignalID().number, 2001);
+}
+
+TEST_F(DcfReaderTest, ReadsTheFaultInEveryForm) {
+    for (const std::endian order : {std::endian::little, std::endian::big}) {
+        for (const bool compressed : {false, true}) {
+            for (const bool descriptions : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (order == std::endian::big) << compressed << descriptions);
+                ASSERT_TRUE(Parse(WriteDcf(fault, {order, compressed, descriptions, true, 5})));
+                ExpectTheFault();
+                EXPECT_EQ(Name(10), descriptions ? "Trip" : "Bin3");
+                EXPECT_THAT(record.GetHeader().m_SampleRates, ElementsAre(2000));
+                EXPECT_EQ(Stamp(kStartStamp), "2024-3-14 9:26:53.589000");
+                EXPECT_EQ(Stamp(kTriggerStamp), "24-3-14 9:26:53.701000");
+            }
+        }
+    }
+}
+
+TEST_F(DcfReaderTest, TheHeaderTagAloneDecidesTheByteOrder) {
+    EXPECT_TRUE(Parse("\2\0"s + kBody));
+    ASSERT_TRUE(
+        Parse("\1\0"
+              "\5\0five\0"
+              "\xFF\xFF"
+              "\2\0"s +
+              kBody));
+    EXPECT_EQ(Name(2), "five");
+}
+
+TEST_F(DcfReaderTest, TheStartLiesThePreTriggerSpanBeforeTheTrigger) {
+    // 1500 samples before 0.250007 s after midnight of 1 January.
+    const std::string trigger =
+        "\0\x08.."
+        "\x05\xDC"
+        "\0\7\0\xFA"
+        "\0\0\1\1"s;
+    ASSERT_TRUE(Parse(kBody + trigger + char{89}));
+    EXPECT_EQ(Stamp(kTriggerStamp), "89-1-1 0:0:0.250007");
+    EXPECT_EQ(Stamp(kStartStamp), "2088-12-31 23:59:58.750007");
+    ASSERT_TRUE(Parse(kBody + trigger + char{90}));
+    EXPECT_EQ(Stamp(kStartStamp), "1989-12-31 23:59:58.750007");
+
+    ASSERT_TRUE(Parse(Patched(kBody, kMultiplierOffset, "\xFF\xFF\xFF\xFF") + trigger + char{90}));
+    EXPECT_EQ(Stamp(kStartStamp), "99-5-6 8:7:12.345000") << "a start before 1970 leaves the header's";
+}
+
+TEST_F(DcfReaderTest, ChannelsOfOneTypeGoToSuccessiveNodes) {
+    SetChannels({{40, {1, 2, 3}}, {191, {1, 2, 3}}, {40, {4, 5, 6}}});
+    ASSERT_TRUE(Parse(WriteDcf(fault)));
+    EXPECT_EQ(Name(0) + Signal(0).GetChannelInfo().unit + Name(1) + Signal(1).GetChannelInfo().unit, "Ch40UndefMU1mA");
+    EXPECT_EQ(Signal(1).GetSignalID().node, 0);
+    EXPECT_EQ(record.GetSignal(CSignalID::Make(0, 40, ValueType::Instantaneous, 1)), &Signal(2));
+}
+
+TEST_F(DcfReaderTest, CompressedChannelsAreFittedToTheSampleCount) {
+    SetChannels({{1, {7}}, {2, {1, 2, 3, 4, 5}}});
+    ASSERT_TRUE(Parse(WriteDcf(fault, {.compressed = true})));
+    EXPECT_THAT(ToVector(Signal(0).Values()), ElementsAre(7, 0, 0));
+    EXPECT_THAT(ToVector(Signal(1).Values()), ElementsAre(1, 2, 3));
+}
+
+TEST_F(DcfReaderTest, TheFirstTimeChannelGivesTheTimesAndAllVanish) {
+    SetChannels({{108, {1, 2, 9}}, {1, {4, 5, 6}}, {108, {7, 7, 7}}});
+    ASSERT_TRUE(Parse(WriteDcf(fault)));
+    const CComtradeHeader& header = record.GetHeader();
+    EXPECT_TRUE(header.m_TimestampMode);
+    EXPECT_THAT(header.m_SampleTimes, ElementsAre(0, DoubleEq(0.001), DoubleEq(0.003)));
+    EXPECT_THAT(header.m_SectionEndTimes, ElementsAre(DoubleEq(0.003)));
+    EXPECT_EQ(header.m_TotalChannels, 1);
+    ASSERT_EQ(record.GetSignalDataCount(), 1);
+    EXPECT_EQ(Signal(0).GetGraphicInfo().drawingType, DrawingType::Points);
+
+    SetChannels({{108, {1}}});
+    EXPECT_FALSE(Parse(WriteDcf(fault, {.compressed = true})));
+    SetChannels({{108, {1, -2, 1}}});
+    EXPECT_FALSE(Parse(WriteDcf(fault)));
+}
+
+TEST_F(DcfReaderTest, DamagedFilesAreRefused) {
+    const std::size_t scale = kBody.size() - 12;
+    const std::string compressed = kBody.substr(0, kBody.size() - 8) + "\0\x09.."s;
+    const std::string files[] = {
+        "<html>404</html>",
+        kDescriptions + kBody,
+        "\0\2\0\2"s + kBody,
+        Patched(kBody, kSampleCountOffset, "\0\0"s),
+        Patched(kBody, kMultiplierOffset, "\0\0\0\0"s),
+        Patched(kBody, scale, "\0\0\0\0"s),
+        Patched(kBody, scale, "\x7F\xC0"),
+        compressed + "\x11\0\xFF\0"s,
+        compressed + "\x11\0\x91\xFF\x7F\xFF\0"s,
+        compressed + "\x11\0"s + std::string(65532, '\x55') + "\xFF\0"s,
+    };
+    for (const std::string& file : files)
+        EXPECT_FALSE(Parse(file)) << &file - files;
+    EXPECT_TRUE(Parse(compressed + "\x11\0\x91\x01\x34\x80\x05\xFF\0"s));
+}
+
+TEST_F(DcfReaderTest, AFileMayOnlyBeCutBeforeItsTail) {
+    fault = MakeEarthFault({.analogChannels = 2, .sections = {{1000, 20}}});
+    for (const bool compressed : {false, true}) {
+        const std::string file = WriteDcf(fault, {.compressed = compressed});
+        for (std::size_t size = 0; size < file.size(); ++size)
+            EXPECT_EQ(Parse(file.substr(0, size)), size == file.size() - 15) << size;
+    }
+}
+
+TEST_F(DcfReaderTest, WhatIsReadCanBeSavedAsComtrade) {
+    ASSERT_TRUE(Parse(WriteDcf(fault, {.timeMultiplier = 5})));
+    const TempFolder folder;
+    ASSERT_TRUE(record.SaveComtrade(folder / "saved"));
+    ASSERT_TRUE(Fresh().OpenComtrade(folder / "saved", ""));
+
+    EXPECT_NEAR(record.GetOffset(), -0.112, 1e-6);
+    EXPECT_NEAR(record.GetXData(599), fault.TimeOf(599), 1e-9);
+    EXPECT_NEAR(Signal(0).Values()[230], fault.analog[0].Value(230), 1e-3);
+    EXPECT_NEAR(Signal(10).Times().front(), 0.130, 1e-9);
+}
