@@ -118,7 +118,7 @@ void FillAnalog(std::vector<SampleAnalog>& channels, const std::vector<double>& 
             const std::size_t feeder = k / values.size();
             const double counts =
                 values[k % values.size()] / channels[k].step / (1 + 0.25 * static_cast<double>(feeder));
-            channels[k].raw.push_back(Saturate<std::int16_t>(counts + static_cast<double>(noise() % 5) - 2));
+            channels[k].raw.push_back(RoundToInt<std::int16_t>(counts + static_cast<double>(noise() % 5) - 2));
         }
     }
 }
