@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <clocale>
 #include <cmath>
-#include <ctime>
 #include <map>
 #include <tuple>
 
@@ -54,28 +53,16 @@ void SetUpChannel(CSignalData& signal, CChannelInfo info) {
     CRecordBase::ResetSignalProperties(signal);
 }
 
-std::string FormatLocalTime(std::time_t time, const char* format) {
-    char text[128];
-    const std::tm* fields = std::localtime(&time);
-    return {text, fields ? std::strftime(text, sizeof text, format, fields) : 0};
-}
-
 /// The date as the user's locale writes it, a line break, and the time of day to the second.
 std::string FormatDateAndTime(CivilTime civil) {
-    // A year before the calendar begins is formatted as this leap year, and its digits are put in afterwards.
-    constexpr int kStandInYear = 1988;
-    const int year = civil.year <= 1900 ? civil.year % 100 + 1900 : civil.year;
-    civil.year = year < 1970 ? kStandInYear : year;
-    const auto time = FromLocalTime(civil);
-    if (!time)
-        return Printf("%02d/%02d/%04d\r\n%02d:%02d:%02d", civil.day, civil.month, year, civil.hour, civil.minute,
-                      civil.second);
-
+    if (civil.year <= 1900)
+        civil.year = civil.year % 100 + 1900;
     std::setlocale(LC_TIME, "");
-    std::string date = FormatLocalTime(*time, "%x");
-    if (civil.year != year)
-        date = ReplaceFirst(date, "88", Printf("%02d", year % 100));
-    return date + "\r\n" + FormatLocalTime(*time, "%X");
+    const std::string text = FormatCivilTime(civil, "%x\r\n%X");
+    if (!text.empty())
+        return text;
+    return Printf("%02d/%02d/%04d\r\n%02d:%02d:%02d", civil.day, civil.month, civil.year, civil.hour, civil.minute,
+                  civil.second);
 }
 
 /// A name template, with a place for the record's extension.
