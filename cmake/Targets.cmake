@@ -57,9 +57,9 @@ function(velda_type_library script idl)
   get_filename_component(idl ${idl} ABSOLUTE)
   get_filename_component(name ${idl} NAME_WE)
   set(tlb ${CMAKE_CURRENT_BINARY_DIR}/${name}.tlb)
-  add_custom_command(OUTPUT ${tlb} DEPENDS ${idl}
+  add_custom_command(OUTPUT ${tlb} DEPENDS ${idl} ${PROJECT_SOURCE_DIR}/platform/ole/control/Automation.idl
     COMMAND ${MINGW_TARGET}-widl -t -I/usr/include/wine/wine/windows -L/usr/lib/x86_64-linux-gnu/wine/x86_64-windows
-            -o ${tlb} ${idl})
+            -I${PROJECT_SOURCE_DIR} -o ${tlb} ${idl})
   set_property(SOURCE ${script} APPEND PROPERTY OBJECT_DEPENDS ${tlb})
   set_property(SOURCE ${script} APPEND PROPERTY INCLUDE_DIRECTORIES ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -11,6 +11,7 @@
 #include <exception>
 #include <utility>
 
+// MinGW's ComPtr has two traps: Attach adds a reference, and == compares only whether both are null.
 using Microsoft::WRL::ComPtr;
 
 /// A failure that becomes this HRESULT at the boundary of the module.
@@ -176,6 +177,6 @@ protected:
 template <class T, class... Arguments>
 ComPtr<T> MakeCom(Arguments&&... arguments) {
     ComPtr<T> object;
-    object.Attach(new T(std::forward<Arguments>(arguments)...));
+    *object.GetAddressOf() = new T(std::forward<Arguments>(arguments)...);
     return object;
 }

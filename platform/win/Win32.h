@@ -49,19 +49,3 @@ CPoint GetPointerPosition();
 /// Between the ANSI code page and UTF-16.
 std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
-
-/// A recursive lock, for std::lock_guard.
-class CCriticalSection {
-public:
-    CCriticalSection() { InitializeCriticalSection(&m_section); }
-    ~CCriticalSection() { DeleteCriticalSection(&m_section); }
-
-    CCriticalSection(const CCriticalSection&) = delete;
-    CCriticalSection& operator=(const CCriticalSection&) = delete;
-
-    void lock() { EnterCriticalSection(&m_section); }
-    void unlock() { LeaveCriticalSection(&m_section); }
-
-private:
-    CRITICAL_SECTION m_section;
-};

@@ -13,6 +13,10 @@ struct TypeLibraryId {
     LCID locale;
 };
 
+/// The status of a control that is active, in its own window, whenever it is visible.
+constexpr DWORD kWindowedControlStatus = OLEMISC_SETCLIENTSITEFIRST | OLEMISC_ACTIVATEWHENVISIBLE | OLEMISC_INSIDEOUT |
+                                         OLEMISC_CANTLINKINSIDE | OLEMISC_RECOMPOSEONRESIZE;
+
 /// What containers know about a control before they create one.
 struct ControlClass {
     CLSID id;

@@ -1,0 +1,201 @@
+#include "tools/testing/Automation.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
+#include "platform/win/Resources.h"
+
+namespace {
+
+class OleEnvironment : public testing::Environment {
+    void SetUp() override { ASSERT_HRESULT_SUCCEEDED(OleInitialize(nullptr)); }
+    void TearDown() override { OleUninitialize(); }
+};
+
+const auto* const kOleEnvironment = testing::AddGlobalTestEnvironment(new OleEnvironment);
+
+IID EventsIdOf(const CDispatchDriver& control) {
+    IID id{};
+    Required(QueryAs<IProvideClassInfo2>(control.Dispatch()).Get()).GetGUID(GUIDKIND_DEFAULT_SOURCE_DISP_IID, &id);
+    return id;
+}
+
+/// The type as a dispatch table names it.
+VARTYPE TypeOf(ITypeInfo& owner, const TYPEDESC& type) {
+    if (type.vt == VT_PTR) {
+        const VARTYPE target = TypeOf(owner, *type.lptdesc);
+        return target == VT_DISPATCH ? target : static_cast<VARTYPE>(VT_BYREF | target);
+    }
+    if (type.vt != VT_USERDEFINED)
+        return type.vt;
+    ComPtr<ITypeInfo> named;
+    TYPEATTR* attributes = nullptr;
+    ThrowIfFailed(owner.GetRefTypeInfo(type.hreftype, &named));
+    ThrowIfFailed(named->GetTypeAttr(&attributes));
+    const VARTYPE result =
+        attributes->typekind == TKIND_ALIAS ? TypeOf(*named.Get(), attributes->tdescAlias) : VARTYPE{VT_DISPATCH};
+    named->ReleaseTypeAttr(attributes);
+    return result;
+}
+
+std::string Describe(const char* kind, DISPID id, const std::string& name, VARTYPE type,
+                     const std::vector<VARTYPE>& parameters = {}) {
+    return name + ": " + kind + ", id " + std::to_string(id) + ", type " + std::to_string(type) + ", parameters " +
+           testing::PrintToString(parameters);
+}
+
+std::string NameOf(ITypeInfo& info, MEMBERID id) {
+    BSTR name = nullptr;
+    info.GetDocumentation(id, &name, nullptr, nullptr, nullptr);
+    return FromBstr(UniqueBstr(name).get());
+}
+
+std::string DescribeFunction(ITypeInfo& info, const FUNCDESC& function) {
+    std::vector<VARTYPE> parameters;
+    for (const ELEMDESC& parameter : std::span(function.lprgelemdescParam, function.cParams))
+        parameters.push_back(TypeOf(info, parameter.tdesc));
+    const std::string name = NameOf(info, function.memid);
+    if (function.invkind == INVOKE_FUNC || function.invkind == INVOKE_PROPERTYGET) {
+        return Describe(function.invkind == INVOKE_FUNC ? "method" : "get", function.memid, name,
+                        TypeOf(info, function.elemdescFunc.tdesc), parameters);
+    }
+    return Describe("put", function.memid, name, parameters.back(), {parameters.begin(), parameters.end() - 1});
+}
+
+std::set<std::string> DescribeInterface(ITypeInfo& info) {
+    TYPEATTR* attributes = nullptr;
+    ThrowIfFailed(info.GetTypeAttr(&attributes));
+    std::set<std::string> lines;
+    for (UINT i = 0; i < attributes->cVars; ++i) {
+        VARDESC* variable = nullptr;
+        ThrowIfFailed(info.GetVarDesc(i, &variable));
+        const VARTYPE type = TypeOf(info, variable->elemdescVar.tdesc);
+        lines.insert(Describe("get", variable->memid, NameOf(info, variable->memid), type));
+        if (!(variable->wVarFlags & VARFLAG_FREADONLY))
+            lines.insert(Describe("put", variable->memid, NameOf(info, variable->memid), type));
+        info.ReleaseVarDesc(variable);
+    }
+    for (UINT i = 0; i < attributes->cFuncs; ++i) {
+        FUNCDESC* function = nullptr;
+        ThrowIfFailed(info.GetFuncDesc(i, &function));
+        lines.insert(DescribeFunction(info, *function));
+        info.ReleaseFuncDesc(function);
+    }
+    info.ReleaseTypeAttr(attributes);
+    return lines;
+}
+
+}  // namespace
+
+AtlHost::AtlHost(const char* progId, CSize size) : m_window(size) {
+    using CreateControl = HRESULT(WINAPI*)(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID, IUnknown*);
+    static const HMODULE atl = LoadLibraryA("atl.dll");
+    const auto create =
+        reinterpret_cast<CreateControl>(reinterpret_cast<void*>(GetProcAddress(atl, "AtlAxCreateControlEx")));
+    ComPtr<IUnknown> control;
+    ThrowIfFailed(create(Widen(progId).c_str(), m_window.Handle(), nullptr, nullptr, &control, IID_NULL, nullptr));
+    m_control = CDispatchDriver(QueryAs<IDispatch>(control.Get()));
+    PumpMessages();
+}
+
+CWindow AtlHost::Window() const {
+    HWND window = nullptr;
+    Required(As<IOleInPlaceObject>().Get()).GetWindow(&window);
+    return CWindow(window);
+}
+
+void AtlHost::Close() {
+    m_window.DestroyWindow();
+    m_control = {};
+}
+
+EventLog::EventLog(const CDispatchDriver& control, CEventConnection::Handler onEvent)
+    : m_connection(control.Dispatch(), EventsIdOf(control),
+                   [this, onEvent = std::move(onEvent)](DISPID id, std::span<const VARIANT> arguments) {
+                       m_events.push_back({id, {}});
+                       for (const VARIANT& argument : arguments)
+                           m_events.back().arguments.push_back(FromVariant<std::string>(argument));
+                       if (onEvent)
+                           onEvent(id, arguments);
+                   }) {}
+
+int EventLog::Count(DISPID id) const {
+    return static_cast<int>(std::ranges::count(m_events, id, &Event::id));
+}
+
+std::optional<EventLog::Event> EventLog::Last(DISPID id) const {
+    const auto event = std::ranges::find(m_events.rbegin(), m_events.rend(), id, &Event::id);
+    return event != m_events.rend() ? std::optional(*event) : std::nullopt;
+}
+
+ProgramResult RunProgram(const std::string& commandLine) {
+    const TempFolder folder;
+    SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+    UniqueKernelHandle output(CreateFileA((folder / "output").c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, CREATE_ALWAYS, 0, nullptr));
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = startup.hStdError = output.get();
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, std::string(commandLine).data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup,
+                        &started))
+        return {GetLastError(), "could not start " + commandLine};
+    const UniqueKernelHandle process(started.hProcess), thread(started.hThread);
+
+    constexpr DWORD kPatience = 90000;
+    if (!PumpUntil([&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; }, kPatience))
+        TerminateProcess(process.get(), WAIT_TIMEOUT);
+    output.reset();
+    ProgramResult result{0, ReadWholeFile(folder / "output").value_or("")};
+    GetExitCodeProcess(process.get(), &result.exitCode);
+    std::erase(result.output, '\r');
+    return result;
+}
+
+ProgramResult RunScript(const std::string& extension, const std::string& script) {
+    const TempFolder folder;
+    const std::string path = folder / ("script." + extension);
+    EXPECT_TRUE(WriteWholeFile(path, script));
+    return RunProgram("cscript //nologo \"" + path + '"');
+}
+
+ComPtr<IStream> MakeStream(std::string_view content) {
+    ComPtr<IStream> stream;
+    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, &stream));
+    if (!content.empty())
+        stream->Write(content.data(), CountOf(content), nullptr);
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    return stream;
+}
+
+std::string ContentOf(IStream& stream) {
+    ULARGE_INTEGER size{};
+    stream.Seek({}, STREAM_SEEK_END, &size);
+    stream.Seek({}, STREAM_SEEK_SET, nullptr);
+    std::string content(size.LowPart, '\0');
+    stream.Read(content.data(), size.LowPart, nullptr);
+    return content;
+}
+
+void ExpectTableMatchesTypeLibrary(const CDispatchMembers& table, const std::string& moduleName,
+                                   const std::set<std::string>& unlisted) {
+    ComPtr<ITypeLib> library;
+    ComPtr<ITypeInfo> info;
+    ASSERT_HRESULT_SUCCEEDED(LoadTypeLibEx(Widen(GetModuleFolder() + moduleName).c_str(), REGKIND_NONE, &library));
+    ASSERT_HRESULT_SUCCEEDED(library->GetTypeInfoOfGuid(table.InterfaceId(), &info));
+
+    std::set<std::string> inLibrary = DescribeInterface(*info.Get());
+    const auto expectListed = [&](const char* kind, const DispatchMember& member) {
+        const std::string line = Describe(kind, member.id, member.name, member.type, member.parameters);
+        EXPECT_EQ(inLibrary.erase(line), unlisted.contains(member.name) ? 0u : 1u) << "in the table: " << line;
+    };
+    for (const DispatchMember& member : table.All()) {
+        expectListed(member.isMethod ? "method" : "get", member);
+        if (member.put)
+            expectListed("put", member);
+    }
+    for (const std::string& line : inLibrary)
+        ADD_FAILURE() << "only in the type library: " << line;
+}
