@@ -96,6 +96,10 @@ AtlHost::AtlHost(const char* progId, CSize size) : m_window(size) {
     ComPtr<IUnknown> control;
     ThrowIfFailed(create(Widen(progId).c_str(), m_window.Handle(), nullptr, nullptr, &control, IID_NULL, nullptr));
     m_control = CDispatchDriver(QueryAs<IDispatch>(control.Get()));
+
+    // Wine's container gives the extent in hundredths of an inch.
+    SIZEL extent = ToWin(PixelsToHimetric(size));
+    As<IOleObject>()->SetExtent(DVASPECT_CONTENT, &extent);
     PumpMessages();
 }
 
