@@ -2,12 +2,9 @@
 
 #include <string_view>
 
-#include <windows.h>
-
 #include "chart/objects/ChartOwner.h"
-#include "platform/base/Geometry.h"
+#include "platform/win/DC.h"
 
-class CDC;
 class CQZSignal;
 
 /// The direction in which the lines of a text follow each other. The caller selects a font that is turned to match.
@@ -21,7 +18,7 @@ void DrawMultiLineText(CDC& dc, std::string_view text, const CRect& rect,
                        LineStacking stacking = LineStacking::Downward);
 
 /// The brush of a signal's FillStyle: 1 to 6 are hatched, all others solid.
-LOGBRUSH DescribeFillBrush(int fillStyle, COLORREF color);
+LOGBRUSH DescribeFillBrush(int fillStyle, Color color);
 
 /// Tenths of a millimetre in vertical logical units: by the owner once it has been drawn, else by the device context.
 int LengthToLogical(const IChartOwner* owner, CDC& dc, int length);

@@ -6,6 +6,8 @@
 
 /// How the numbers along an axis are written.
 struct LabelFormat {
+    static constexpr int kMaxDecimals = 99;
+
     int decimals = 0;
     bool scientific = false;
 

@@ -18,12 +18,17 @@ public:
         return block.values[index - block.first];
     }
 
-    /// The elements from the index on that lie side by side, up to `end` at most.
-    std::span<const double> RunAt(int index, int end) const;
+    /// Hands the elements from `first` up to `end` to `visit`, as spans that lie side by side in memory.
+    template <class Visit>
+    void ForEachRun(int first, int end, Visit visit) const {
+        while (first < end) {
+            const std::span<const double> run = RunAt(first, end);
+            visit(run);
+            first += CountOf(run);
+        }
+    }
 
     void SetAt(int index, double value);
-    /// Grows the array to hold the index.
-    void SetAtGrow(int index, double value);
     /// Overwrites from the index on and grows the array where needed.
     void Write(int index, std::span<const double> values);
     void Append(std::span<const double> values);
@@ -51,6 +56,7 @@ private:
         return m_cursor;
     }
     std::size_t SearchBlock(int index) const;
+    std::span<const double> RunAt(int index, int end) const;
     template <class Fill>
     void Grow(int count, Fill fill);
     void Renumber(std::size_t fromBlock);

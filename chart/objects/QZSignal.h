@@ -66,6 +66,8 @@ public:
 
     IChartOwner* GetOwner() const { return m_owner; }
     SignalType GetSignalType() const { return m_type; }
+    bool IsCurve() const { return m_type == SignalType::Sampled || m_type == SignalType::Composite; }
+    bool UsesReferences() const { return m_type == SignalType::XY || m_type == SignalType::Band; }
     /// Resets the settings that depend on the type and gives the signal sample data. No redraw request.
     void SetSignalType(SignalType type);
     /// The Type property: another type than the present one leaves an empty signal of that type.
@@ -312,9 +314,9 @@ public:
 
     // Arithmetic of composite signals with equal boundaries and steps; either may be this one. No redraw request.
 
-    bool Sum(const CQZSignal& first, const CQZSignal& second) { return Combine(first, 1, &second, 1); }
-    bool Difference(const CQZSignal& first, const CQZSignal& second) { return Combine(first, 1, &second, -1); }
-    bool Inverse(const CQZSignal& signal) { return Combine(signal, -1, nullptr, 0); }
+    bool Sum(const CQZSignal& first, const CQZSignal& second) { return Combine({{first, 1}, {second, 1}}); }
+    bool Difference(const CQZSignal& first, const CQZSignal& second) { return Combine({{first, 1}, {second, -1}}); }
+    bool Inverse(const CQZSignal& signal) { return Combine({{signal, -1}}); }
 
     void RequestRedraw(Redraw level) const;
 
@@ -346,6 +348,10 @@ private:
         std::array<bool, 2> yHairCursor = {};
         bool stickCursor = false;
     };
+    struct Operand {
+        const CQZSignal& signal;
+        double sign;
+    };
     using References = std::array<CQZSignal*, 2>;
 
     template <class T>
@@ -365,12 +371,11 @@ private:
     CQZSignalPart* PartOf(SignalType type, int index = 0) const { return m_type == type ? GetPart(index) : nullptr; }
     double PartLength(int index) const { return m_boundaries[index + 1] - m_boundaries[index]; }
 
-    bool IsCurve() const { return m_type == SignalType::Sampled || m_type == SignalType::Composite; }
-    bool UsesReferences() const { return m_type == SignalType::XY || m_type == SignalType::Band; }
     bool HasReferences() const { return UsesReferences() && GetRefSignal(0) && GetRefSignal(1); }
     void SetReferences(References references);
 
     int PartHolding(double x) const;
+    void SkipPointsBefore(double x, ValueRange& range);
     Fetched<ValuePoint> FirstXYPoint();
     Fetched<ValuePoint> NextPointOfXY();
     Fetched<ValuePoint> NextCompositePoint();
@@ -381,20 +386,24 @@ private:
     Fetched<ValueRange> GetCompositeMinMax(double x1, double x2);
     Fetched<ValueRange> GetXYMinMax(double x1, double x2);
     Fetched<ValueRange> GetBandMinMax(double x1, double x2);
-    ValueRange GetBarMinMax(double x1, double x2);
+    ValueRange GetBarMinMax(double x1, double x2) const;
     ValueRange GetXYRangeOfX();
 
     double ToStored(double y) const { return y == m_invalidY ? kInvalidValue : y; }
     std::span<const double> ToStored(std::span<const double> values, std::vector<double>& buffer) const;
+    CQZSignalPart* PartToEdit(SignalType type, Redraw level);
     bool SetCompositeValue(double x, double y);
     void PrepareParts(double xStart, int count);
     bool AppendToPart(std::span<const double>& values);
+    bool IsLastPart(int index) const { return index == GetNumParts() - 1; }
     void ContinueInNextPart(double boundaryValue);
     void ExtendTo(double x);
 
     bool HasLayoutOf(const CQZSignal& other) const;
-    bool Combine(const CQZSignal& first, double firstSign, const CQZSignal* second, double secondSign);
+    Owned<CQZSignalPart> CombineParts(int index, std::span<const Operand> operands) const;
+    bool Combine(std::initializer_list<Operand> operands);
 
+    void Store(CArchive& archive) const;
     void Load(CArchive& archive);
     void LoadParts(CArchive& archive);
     void LoadAdditions(CArchive& archive, int version);

@@ -26,6 +26,9 @@ enum class PartType : std::int32_t {
 /// No part grows beyond this, and no iteration over a grid takes more steps.
 constexpr int kMaxSamples = 1 << 25;
 
+/// An X this near to a point of a grid, in steps, differs from it only by rounding.
+constexpr double kGridTolerance = 1e-6;
+
 /// The columns of a block of samples; they are equally long.
 struct SampleRows {
     std::span<const double> x;
@@ -39,6 +42,8 @@ struct SampleRows {
 class CQZSignalPart : public CExposed {
 public:
     explicit CQZSignalPart(IChartOwner* owner = nullptr, PartType type = PartType::Equidistant);
+    /// A formula part.
+    CQZSignalPart(IChartOwner* owner, double deltaX, std::vector<FORMEL> terms);
 
     static const DispatchTable<CQZSignalPart>& Members();
 
@@ -49,6 +54,7 @@ public:
     void SetPartType(PartType type);
     /// Whether it is equidistant or a formula.
     bool HasGrid() const { return m_type == PartType::Equidistant || m_type == PartType::Formula; }
+    bool HasUsableGrid() const { return HasGrid() && m_deltaX > 0 && std::isfinite(m_deltaX); }
     /// 0 for a part without a grid.
     double GetDeltaX() const { return HasGrid() ? m_deltaX : 0; }
     bool SetDeltaX(double deltaX);
@@ -158,6 +164,8 @@ public:
     bool AppendNext(std::span<const double> values);
     /// The index at which AppendNext stores.
     std::int64_t NextIndex() const { return m_iterator + 1; }
+    /// The value of an equidistant part before the output factor.
+    double GetStoredValueAt(double x) const;
     /// Lengthens an equidistant part with zeros up to the grid point nearest to x.
     void GrowTo(double x);
     bool SetBinaryValueAt(double x, short value);
@@ -178,6 +186,8 @@ public:
     /// Likewise; without an array the part returns to its own Y values.
     void SetExternalYArray(std::optional<ExternalArray> array, int start, int count);
 
+    void RequestRedraw(Redraw level) const;
+
     friend CArchive& operator<<(CArchive& archive, const CQZSignalPart& part);
     friend CArchive& operator>>(CArchive& archive, CQZSignalPart& part);
 
@@ -189,23 +199,24 @@ private:
     };
 
     void OnDetach() override { m_owner = nullptr; }
-    void RequestRedraw(Redraw level) const;
     void RemoveAllData();
 
+    bool HasX() const { return m_type == PartType::Binary || m_type == PartType::Sampled || m_type == PartType::State; }
     int Start() const { return m_type == PartType::Sampled || m_type == PartType::Equidistant ? m_start : 0; }
     double StoredX(int index) const { return m_x[Start() + index]; }
     double StoredY(int index) const { return m_y[Start() + index]; }
     StatePoint StateAt(int index) const;
     BarPoint BarAt(int index) const;
-    bool HasUsableGrid() const;
     double GridX(std::int64_t index) const { return static_cast<double>(index) * m_deltaX; }
 
     Lookup LookUp(double x) const;
     Lookup LookUpSampled(double x) const;
-    Fetched<double> EquidistantValue(double x, std::int64_t index, bool onGrid) const;
-    double FormulaValue(double x, std::int64_t index, bool onGrid) const;
+    Lookup LookUpGrid(double x) const;
+    Fetched<double> EquidistantValue(double x, std::int64_t index, bool interpolate) const;
+    double FormulaValue(double x, std::int64_t index, bool interpolate) const;
 
     int StepIterator();
+    void SetIterator(std::int64_t index) { m_iterator = m_iterationStart = std::max<std::int64_t>(index, -1); }
     Fetched<ValuePoint> NextSampledPoint(bool corner);
     Fetched<ValuePoint> NextGridPoint(bool corner);
 
@@ -213,12 +224,13 @@ private:
     ValueRange GetIteratedMinMax(double x1, double x2);
     ValueRange GetFormulaMinMax(double x1, double x2);
 
-    template <class Edit>
-    bool TryEdit(std::int64_t newSize, Edit edit);
+    bool GrowStorage(std::int64_t size);
+    bool InsertRows(int index, SampleRows rows);
     void CheckOrder(int first, int end);
-    void MarkDirty(int first, int last) const;
+    void MarkDirty(int first, int end) const;
     void MarkDirty(ValueRange strip) const;
-    void CheckLoadedData();
+
+    void LoadValues(CArchive& archive);
 
     IChartOwner* m_owner;
     PartType m_type;
