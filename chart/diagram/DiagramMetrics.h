@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,11 @@ constexpr int TenthsToHimetric(int length) {
     return Saturate(std::int64_t{length} * 10);
 }
 
+/// Unlike std::clamp, takes the bounds of an inverted plot too, and gives `low` for them.
+constexpr int ClampCoordinate(int value, int low, int high) {
+    return std::max(low, std::min(value, high));
+}
+
 /// Stored lengths in logical units: by the control once it has been drawn, else by the device.
 CSize LengthsToLogical(const CQZDiagram& diagram, const IDiagramDevice& device, CSize lengths);
 
@@ -41,6 +47,9 @@ int XAxisSide(const CQZDiagram& diagram);
 int XAxisLineY(const CQZDiagram& diagram);
 /// Where the line of a Y axis runs: through the origin, held inside the plot, or at its position from the layout.
 int YAxisLineX(const CQZDiagram& diagram, const CQZAxis& axis);
+
+/// The pixel of a value, held between the pixels of the drawn minimum and maximum.
+int PixelInside(const CQZAxis& axis, double value, int first, int last);
 
 /// Bring the ticks up to date for the present plot and label extents; free when nothing has changed.
 void CalcXTicks(CQZDiagram& diagram);

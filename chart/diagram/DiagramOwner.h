@@ -5,7 +5,7 @@
 #include <string>
 
 #include "chart/diagram/DiagramDevice.h"
-#include "chart/diagram/InputCodes.h"
+#include "chart/diagram/interaction/InputCodes.h"
 #include "chart/objects/ChartOwner.h"
 #include "platform/base/Color.h"
 #include "platform/base/Exposed.h"

@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "chart/diagram/DiagramCursors.h"
-#include "chart/diagram/DiagramLayout.h"
 #include "chart/diagram/DiagramOwner.h"
-#include "chart/diagram/DiagramSelection.h"
 #include "chart/diagram/FontRecord.h"
 #include "chart/diagram/ModuleLock.h"
 #include "chart/diagram/OwnedSignals.h"
 #include "chart/diagram/ShownSignals.h"
+#include "chart/diagram/interaction/DiagramCursors.h"
+#include "chart/diagram/interaction/DiagramSelection.h"
+#include "chart/diagram/layout/DiagramLayout.h"
 #include "chart/objects/QZAxis.h"
 #include "chart/objects/QZSignal.h"
 
@@ -32,6 +32,8 @@ enum class DiagramStyle : std::uint32_t {
 
 /// In place of the index of a Y axis: the one that the last conversion named.
 constexpr int kCurrentYAxis = -1;
+
+using SignalsById = std::unordered_map<int, CQZSignal*>;
 
 /// One band of a chart: a plot with its axes, signals, legend and cursors; IQZDiagram to automation clients.
 ///
@@ -85,8 +87,8 @@ public:
     short GetGridZOrder() const { return m_gridZOrder; }
     void SetGridZOrder(short order) { Change(m_gridZOrder, order, Redraw::Diagrams); }
     /// Where axes at the origin cross, and the centre of the zero lines and the polar grid.
-    ValuePoint GetOrigin() const { return {m_xOrg, m_yOrg}; }
-    void SetOrigin(ValuePoint origin);
+    ValuePoint GetOrigin() const { return m_origin; }
+    void SetOrigin(ValuePoint origin) { m_origin = origin; }
 
     bool GetUseTickLabel() const { return m_useTickLabel; }
     void SetUseTickLabel(bool use) { ChangeLocked(m_useTickLabel, use); }
@@ -193,12 +195,14 @@ public:
     void Store(CArchive& archive);
     /// A record that cannot be read throws CFormatError and leaves a diagram that is partly loaded, but usable.
     void Load(CArchive& archive);
-    void RelinkSignals(const std::unordered_map<int, CQZSignal*>& signalsById);
+    void RelinkSignals(const SignalsById& signalsById);
 
 private:
     static constexpr int kNoInstance = -1;
     static constexpr short kGridInFront = 32767;
     static constexpr short kGridBehind = -32767;
+    static constexpr short kInitialRelativeSize = 10;
+    static constexpr ValueRange kInitialYRange = {-100, 100};
 
     template <class T>
     void Change(T& field, const T& value, Redraw level = Redraw::Layout) {
@@ -228,7 +232,6 @@ private:
     void SerializeSettings(CArchive& archive, int version);
     void SerializeSignalNames(CArchive& archive);
     void SerializeAdditions(CArchive& archive, int version);
-    void SerializeTickLabels(CArchive& archive);
 
     IDiagramOwner* m_owner;
     int m_controlInstance = kNoInstance;
@@ -243,8 +246,7 @@ private:
     int m_shadowDepth = 15;
     bool m_gridInFront = false;
     short m_gridZOrder = kGridBehind;
-    double m_xOrg = 0;
-    double m_yOrg = 0;
+    ValuePoint m_origin;
     bool m_useTickLabel = true;
     std::vector<std::string> m_tickLabels;
     CDiagramFonts m_fonts;
@@ -252,7 +254,7 @@ private:
 
     DiagramLayout m_layout;
     CSize m_minimumSize = {100, 300};
-    short m_relativeSize = 10;
+    short m_relativeSize = kInitialRelativeSize;
     bool m_binaryAutoscale = true;
 
     CShownSignals m_shown;

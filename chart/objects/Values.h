@@ -23,6 +23,7 @@ struct ValueRange {
 
     bool IsEmpty() const { return !(min <= max); }
     bool Contains(double value) const { return value >= min && value <= max; }
+    double Clamp(double value) const { return value < min ? min : value > max ? max : value; }
 
     void Include(double value) { Include({value, value}); }
     void Include(const ValueRange& other) {

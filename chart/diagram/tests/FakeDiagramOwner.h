@@ -48,7 +48,10 @@ public:
     KeyboardMode GetKeyboardMode() const override { return keyboardMode; }
     void SetKeyboardMode(KeyboardMode mode) override { keyboardMode = mode; }
     void UpdateMouseCursor() override {}
-    std::optional<CPoint> ScreenToLogical(CPoint point) override { return CPoint{point.x, -point.y}; }
+    std::optional<CPoint> ScreenToLogical(CPoint point) override {
+        const CPoint screen = point == CPoint{} ? mouse : point;
+        return CPoint{screen.x, -screen.y};
+    }
     CPoint LogicalToDevice(CPoint point) override { return {point.x, SubtractCoordinates(0, point.y)}; }
 
     void ScrollXAxis(ScrollDirection direction) override {
@@ -65,6 +68,7 @@ public:
     }
 
     int margin = 6;
+    CPoint mouse;
     LinePen gridPen = {0, 0, MakeColor(224, 224, 224)};
     std::function<void()> client = [] {};  ///< Runs wherever a script could.
 

@@ -3,7 +3,6 @@
 #include "chart/diagram/DiagramDevice.h"
 #include "platform/base/Geometry.h"
 
-class CQZDiagram;
 class IDiagramOwner;
 
 /// Where the parts of a diagram lie, in logical units with y pointing up. The extents of an axis' title and labels and
@@ -35,6 +34,3 @@ StackHeights ArrangeDiagrams(IDiagramOwner& owner, const IDiagramDevice& device,
 
 /// Gives all diagrams the leftmost and the rightmost of their edges.
 void AlignWidths(IDiagramOwner& owner);
-
-/// Sets the drawn ranges of the Y axes: one row for each binary signal, else a common zero line for the linear axes.
-void AlignYAxisRanges(CQZDiagram& diagram);

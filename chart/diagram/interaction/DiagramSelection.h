@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "chart/diagram/InputCodes.h"
+#include "chart/diagram/interaction/InputCodes.h"
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 

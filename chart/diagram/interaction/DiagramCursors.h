@@ -92,7 +92,6 @@ private:
 
     bool InPlot(CPoint point) const;
     bool IsNewlyPressed(KeyFlags flags, KeyFlags key) const { return (flags & key) && !(m_dragFlags & key); }
-    CPoint PositionOf(double x) const;
 
     bool TrackButtons(CPoint point, KeyFlags flags, const IDiagramDevice& device);
     bool TrackLines(CPoint point, KeyFlags flags, const IDiagramDevice& device);

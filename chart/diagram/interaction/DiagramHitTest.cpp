@@ -1,0 +1,204 @@
+#include "chart/diagram/interaction/DiagramHitTest.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "chart/diagram/DiagramMetrics.h"
+#include "chart/diagram/interaction/SampleSearch.h"
+#include "chart/objects/Rectangles.h"
+
+namespace {
+
+constexpr int kNoLineStyle = 5;
+
+/// Takes the points of a curve in order, and finds how near it comes to a point of the plot.
+class CCurveProbe {
+public:
+    CCurveProbe(const CQZDiagram& diagram, const CQZSignal& signal, const CQZAxis& yAxis, CPoint point)
+        : m_xScale(diagram.XAxis().GetScale()),
+          m_yScale(yAxis.GetScale()),
+          m_plot(diagram.Layout().plot),
+          m_factor(diagram.GetUnitFactor(signal)),
+          m_point(point),
+          m_tolerance(diagram.Owner().GetToolTipDistance()),
+          m_pointsOnly(signal.GetLineStyle() == kNoLineStyle) {}
+
+    /// Infinite when no segment came within the tolerance.
+    double Distance() const { return m_distance; }
+
+    /// The X outside which a curve that starts at `firstX` and runs to the right cannot come near.
+    ValueRange Reach(double firstX) const {
+        ValueRange reach;
+        for (const int side : {-m_tolerance - 1, m_tolerance + 1})
+            reach.Include(m_xScale.PixelToValue(AddCoordinates(m_point.x, side), m_plot.left, m_plot.right));
+        if (m_xScale.logarithmic && firstX < 0)
+            reach.min = firstX;  // Negative values are shown by their magnitude.
+        return reach;
+    }
+
+    void Add(ValuePoint value) {
+        if (std::isnan(value.x) || std::isnan(value.y)) {
+            m_connected = false;
+            return;
+        }
+        const ValuePoint offset = {
+            static_cast<double>(m_xScale.ValueToPixel(value.x, m_plot.left, m_plot.right)) - m_point.x,
+            static_cast<double>(m_yScale.ValueToPixel(value.y * m_factor, m_plot.bottom, m_plot.top)) - m_point.y};
+        const ValuePoint previous = m_connected ? m_previous : offset;
+        if (Spans(previous.x, offset.x) && Spans(previous.y, offset.y)) {
+            const bool line = m_connected && !m_pointsOnly;
+            m_distance = std::min(m_distance, line ? DistanceOfLine(previous, offset) : std::hypot(offset.x, offset.y));
+        }
+        m_previous = offset;
+        m_connected = true;
+    }
+
+private:
+    bool Spans(double a, double b) const { return std::min(a, b) < m_tolerance && std::max(a, b) > -m_tolerance; }
+
+    /// From the origin. Two equal points count as a horizontal line.
+    static double DistanceOfLine(ValuePoint a, ValuePoint b) {
+        return a == b ? std::abs(b.y) : std::abs(a.x * b.y - b.x * a.y) / std::hypot(b.x - a.x, b.y - a.y);
+    }
+
+    const AxisScale m_xScale;
+    const AxisScale m_yScale;
+    const CRect m_plot;
+    const double m_factor;
+    const CPoint m_point;
+    const int m_tolerance;
+    const bool m_pointsOnly;
+    ValuePoint m_previous;  ///< In pixels from m_point.
+    bool m_connected = false;
+    double m_distance = HUGE_VAL;
+};
+
+/// Up to and including the first point behind `end`.
+void ProbeUpTo(auto& points, double end, CCurveProbe& probe) {
+    while (const auto point = points.GetNextPoint()) {
+        probe.Add(*point);
+        if (point->x > end)
+            break;
+    }
+}
+
+void ProbeSampledPart(CQZSignalPart& part, CCurveProbe& probe) {
+    if (part.GetType() != PartType::Sampled || part.Count() == 0)
+        return;
+    const ValueRange reach = probe.Reach(part.PointAt(0).x);
+    const std::optional<int> first = FindFirstPointFrom(part, reach.min);
+    probe.Add(*part.GetPointByIndex(std::max(first.value_or(0) - 1, 0)));
+    ProbeUpTo(part, first ? reach.max : HUGE_VAL, probe);
+}
+
+void ProbeComposite(CQZSignal& signal, double drawnMax, CCurveProbe& probe) {
+    const double begin = signal.GetXBegin();
+    const ValueRange reach = probe.Reach(begin);
+    if (reach.min - 2 * signal.GetPartDeltaX(signal.FindPartIndex(reach.min)) > begin)
+        SeekBefore(signal, reach.min);
+    else
+        probe.Add({begin, *signal.GetValueAt(begin)});
+    ProbeUpTo(signal, std::min(reach.max, drawnMax), probe);
+}
+
+bool IsCurve(const CQZSignal& signal) {
+    const SignalType type = signal.GetSignalType();
+    return type == SignalType::Sampled || type == SignalType::Composite || type == SignalType::XY;
+}
+
+double DistanceOfCurve(const CQZDiagram& diagram, CQZSignal& signal, CPoint point) {
+    const CQZAxis* yAxis = diagram.YAxis(diagram.GetAxisIndexOfSignal(signal));
+    if (!yAxis)
+        return HUGE_VAL;
+    CCurveProbe probe(diagram, signal, *yAxis, point);
+    if (signal.GetSignalType() == SignalType::Sampled) {
+        for (int index = 0; index < signal.GetNumParts(); ++index)
+            ProbeSampledPart(*signal.GetPart(index), probe);
+    } else if (signal.GetSignalType() == SignalType::Composite) {
+        ProbeComposite(signal, diagram.XAxis().GetDrawnRange().max, probe);
+    } else if (const auto first = signal.GetPointByIndex(-1)) {
+        probe.Add(*first);
+        ProbeUpTo(signal, HUGE_VAL, probe);
+    }
+    return probe.Distance();
+}
+
+/// The signals that can be hit, those drawn on top first.
+std::vector<int> HitCandidates(const CQZDiagram& diagram, bool includeNonInteractive) {
+    std::vector<int> indexes;
+    for (int index = 0; index < diagram.GetNumSignals(); ++index) {
+        const CQZSignal& signal = *diagram.GetSignal(index);
+        if (signal.IsVisibleNamed() && (includeNonInteractive || signal.IsInteractive()))
+            indexes.push_back(index);
+    }
+    std::ranges::stable_sort(indexes, std::greater(), [&](int index) { return diagram.GetSignal(index)->GetZOrder(); });
+    return indexes;
+}
+
+std::optional<int> HitTestLegend(const CQZDiagram& diagram, CPoint point) {
+    for (int index = 0; index < diagram.GetNumSignals(); ++index) {
+        if (diagram.Selection().GetSelectionRect(index).Contains(point))
+            return index;
+    }
+    return std::nullopt;
+}
+
+/// Whether the point lies near an axis line that is drawn, given as a rectangle without thickness.
+bool HitsAxis(const CQZDiagram& diagram, const CQZAxis& axis, const CRect& line, CSize across, CPoint point) {
+    return diagram.IsEnabled() && axis.IsEnabled() && PtInRectNormalized(point, diagram.GetRect()) &&
+           PtInRectNormalized(point, line.Normalized().Inflated(across.cx, across.cy));
+}
+
+}  // namespace
+
+int HitTest(const CQZDiagram& diagram, CPoint point, HitOptions options) {
+    const std::optional<int> entry = HitTestLegend(diagram, point);
+    if (!entry) {
+        if (!PtInRectNormalized(point, diagram.Selection().GetSelectionRect(kWholeDiagram)))
+            return kNoItem;
+        if (options.plotOnly && !PtInRectNormalized(point, diagram.Layout().plot))
+            return kNoItem;
+    }
+    return HitTestCurves(diagram, point, options.includeNonInteractive).value_or(entry.value_or(kWholeDiagram));
+}
+
+std::optional<int> HitTestCurves(const CQZDiagram& diagram, CPoint point, bool includeNonInteractive) {
+    if (!diagram.Layout().HasPlot() || !PtInRectNormalized(point, diagram.Layout().plot))
+        return std::nullopt;
+
+    std::optional<int> hit;
+    double best = diagram.Owner().GetToolTipDistance();
+    for (const int index : HitCandidates(diagram, includeNonInteractive)) {
+        CQZSignal& signal = *diagram.GetSignal(index);
+        if (hit && signal.GetZOrder() != diagram.GetSignal(*hit)->GetZOrder())
+            break;
+        if (!IsCurve(signal)) {
+            if (std::ranges::any_of(signal.HitRects(),
+                                    [&](const CRect& rect) { return PtInRectNormalized(point, rect); }))
+                return index;
+        } else if (const double distance = DistanceOfCurve(diagram, signal, point); distance < best) {
+            best = distance;
+            hit = index;
+        }
+    }
+    return hit;
+}
+
+bool HitTestXAxis(const CQZDiagram& diagram, CPoint point) {
+    const CRect& plot = diagram.Layout().plot;
+    const int y = XAxisLineY(diagram);
+    return HitsAxis(diagram, diagram.XAxis(), {plot.left, y, plot.right, y}, {0, diagram.Cursors().GetHitTolerance()},
+                    point);
+}
+
+std::optional<int> HitTestYAxes(const CQZDiagram& diagram, CPoint point) {
+    const CRect& plot = diagram.Layout().plot;
+    for (int index = 0; index < diagram.GetNumYAxis(); ++index) {
+        const CQZAxis& axis = *diagram.YAxis(index);
+        const int x = YAxisLineX(diagram, axis);
+        if (HitsAxis(diagram, axis, {x, plot.top, x, plot.bottom}, {diagram.Cursors().GetHitTolerance(), 0}, point))
+            return index;
+    }
+    return std::nullopt;
+}

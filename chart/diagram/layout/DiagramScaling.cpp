@@ -1,0 +1,155 @@
+#include "chart/diagram/layout/DiagramScaling.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// The share of the span that is left free at each end.
+constexpr double kHeadroom = 0.05;
+
+template <class Action>
+void ForEachLinkedXAxis(CQZDiagram& diagram, Action action) {
+    action(diagram.XAxis());
+    for (const Owned<CQZDiagram>& other : diagram.Owner().GetDiagrams()) {
+        if (other->GetDiagramType() != DiagramType::XY)
+            action(other->XAxis());
+    }
+}
+
+/// The values of an axis' named signals within the X range, in the unit of the axis.
+ValueRange DataRange(const CQZDiagram& diagram, int axisIndex, bool includeDisabled) {
+    ValueRange range;
+    for (const ShownSignal& entry : diagram.ShownSignals()) {
+        CQZSignal& signal = *entry.signal;
+        const bool used = includeDisabled ? !signal.GetNames().name.empty() : signal.IsVisibleNamed();
+        if (!used || diagram.GetAxisIndexOfSignal(signal) != axisIndex)
+            continue;
+        if (const auto values = signal.GetMinMax(diagram.XAxis().GetBegin(), diagram.XAxis().GetEnd()))
+            range.Include(values->Scaled(diagram.GetUnitFactor(signal)));
+    }
+    return range;
+}
+
+ValueRange AroundConstant(double value, bool textPoints) {
+    if (textPoints)
+        return {value, value + 1};
+    const double half = value == 0 ? 0.1 : 0.1 * std::abs(value);
+    return {value - half, value + half};
+}
+
+ValueRange WithHeadroom(ValueRange range, bool below, bool above) {
+    const double room = kHeadroom * (range.max - range.min);
+    return {below ? range.min - room : range.min, above ? range.max + room : range.max};
+}
+
+ValueRange FitIntoLimits(ValueRange range, const CQZAxis& axis, bool textPoints) {
+    const ValueRange limits = *axis.GetMinMax();
+    if (limits.min > range.max || limits.max < range.min || axis.GetRezoomToMinMax())
+        return limits;
+    range = WithHeadroom(range, !textPoints, !textPoints);
+    return {std::max(range.min, limits.min), std::min(range.max, limits.max)};
+}
+
+/// Leaves room for the texts above the bars, and none between the bars and an X axis that they stand on.
+ValueRange FitBars(ValueRange range, const CQZDiagram& diagram, int textRoom) {
+    const int height = diagram.Layout().PlotHeight();
+    if (height > textRoom)
+        range.max = range.min + (range.max - range.min) * height / (height - textRoom);
+    const int xType = diagram.XAxis().GetType();
+    return WithHeadroom(range, !((xType & kAxisBottomOrLeft) && range.min == 0),
+                        !((xType & kAxisTopOrRight) && range.max == 0));
+}
+
+void FitAxis(const CQZDiagram& diagram, int index, bool includeDisabled) {
+    CQZAxis& axis = *diagram.YAxis(index);
+    const bool textPoints = diagram.GetDiagramType() == DiagramType::TextPoints;
+    const ValueRange data = DataRange(diagram, index, includeDisabled);
+
+    ValueRange range = data.IsEmpty() ? ValueRange{axis.GetBegin(), axis.GetEnd()} : data;
+    if (range.min == range.max)
+        range = AroundConstant(range.min, textPoints);
+
+    if (axis.GetMinMax())
+        range = FitIntoLimits(range, axis, textPoints);
+    else if (textPoints)
+        range = FitBars(range, diagram, data.IsEmpty() ? 0 : 2 * diagram.Owner().GetTextMargin());
+    else
+        range = WithHeadroom(range, !axis.IsLogarithmic(), true);
+    axis.SetRange(range.min, range.max);
+}
+
+bool FitYAxes(CQZDiagram& diagram, bool includeZoomable) {
+    if (!diagram.HasValueAxes() || diagram.GetNumSignals() == 0)
+        return false;
+    for (int index = 0; index < diagram.GetNumYAxis(); ++index) {
+        const CQZAxis& axis = *diagram.YAxis(index);
+        if (axis.GetAutoScaling() || (includeZoomable && axis.GetEnableZooming()))
+            AutoScaleYAxis(diagram, index);
+    }
+    return true;
+}
+
+ValueRange XRangeOfSignals(const CQZDiagram& diagram) {
+    ValueRange range;
+    for (const ShownSignal& entry : diagram.ShownSignals()) {
+        CQZSignal& signal = *entry.signal;
+        if (!signal.IsVisibleNamed())
+            continue;
+        if (signal.GetSignalType() == SignalType::XY)
+            range.Include({signal.GetXYMinX(), signal.GetXYMaxX()});
+        else if (const auto extent = signal.GetXRange())
+            range.Include(*extent);
+    }
+    return range;
+}
+
+}  // namespace
+
+void SetXRangeAll(CQZDiagram& diagram, double begin, double end) {
+    ForEachLinkedXAxis(diagram, [&](CQZAxis& axis) { axis.SetRange(begin, end); });
+}
+
+void SetXMinMaxAll(CQZDiagram& diagram, double min, double max) {
+    ForEachLinkedXAxis(diagram, [&](CQZAxis& axis) { axis.SetMinMax(min, max); });
+}
+
+void UpdateMinXSpanAll(CQZDiagram& diagram) {
+    ForEachLinkedXAxis(diagram, [](CQZAxis& axis) { axis.UpdateMinZoomSpan(); });
+}
+
+bool SetYAxisRange(CQZDiagram& diagram, double begin, double end, int index) {
+    CQZAxis* axis = diagram.YAxis(index);
+    if (!axis || !diagram.HasValueAxes())
+        return false;
+    axis->SetRange(begin, end);
+    return true;
+}
+
+void AutoScaleYAxis(CQZDiagram& diagram, int index) {
+    if (diagram.GetNumYAxis() == 0)
+        return;
+    index = index == kCurrentYAxis ? diagram.GetCurrentYAxis() : std::clamp(index, 0, diagram.GetNumYAxis() - 1);
+    FitAxis(diagram, index, false);
+    if (diagram.CountVisibleNamedSignals() == 0)
+        FitAxis(diagram, index, true);
+}
+
+bool AutoScaleYAxes(CQZDiagram& diagram) {
+    return FitYAxes(diagram, false);
+}
+
+bool RezoomYAxes(CQZDiagram& diagram) {
+    return FitYAxes(diagram, true);
+}
+
+bool RezoomXYXAxis(CQZDiagram& diagram) {
+    if (diagram.GetDiagramType() != DiagramType::XY || diagram.CountVisibleNamedSignals() == 0)
+        return false;
+    CQZAxis& axis = diagram.XAxis();
+    if (axis.GetRezoomToMinMax())
+        axis.SetRange(axis.GetMin(), axis.GetMax());
+    else if (const ValueRange range = XRangeOfSignals(diagram); !range.IsEmpty())
+        axis.SetRange(range.min, range.max);
+    return true;
+}
