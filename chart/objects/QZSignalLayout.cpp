@@ -149,5 +149,5 @@ void CQZSignal::SetXYDiagramMode(bool on) {
 bool CQZSignal::IsSorted() const {
     const CQZSignalPart* part = PartOf(SignalType::Sampled);
     return part && GetNumParts() == 1 && part->GetType() == PartType::Sampled && part->IsSorted() &&
-           part->GetXOffset() == 0 && (!part->GetXYDiagramMode() || part->GetOutputFactor() == 1);
+           part->GetXOffset() == 0 && !part->ScalesX();
 }

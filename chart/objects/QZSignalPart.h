@@ -68,6 +68,7 @@ public:
     /// In this mode a sampled part multiplies its X by the output factor, too.
     bool GetXYDiagramMode() const { return m_xyDiagramMode; }
     void SetXYDiagramMode(bool on) { m_xyDiagramMode = on; }
+    bool ScalesX() const { return m_xyDiagramMode && m_outputFactor != 1; }
 
     /// Removes all data and terms, the external arrays and the X offset.
     void Reset();

@@ -102,7 +102,7 @@ CQZSignalPart::Lookup CQZSignalPart::LookUpSampled(double x) const {
         return {Found(point.y), index};
 
     // Only a search of all that follow finds x among unsorted samples.
-    const bool isBeforeAll = left < 0 && !(x > point.x) && IsSorted() && !m_xyDiagramMode;
+    const bool isBeforeAll = left < 0 && !(x > point.x) && IsSorted() && !ScalesX();
     while (!isBeforeAll && ++index < count) {
         const ValuePoint next = PointAt(index);
         if (next.x == x)

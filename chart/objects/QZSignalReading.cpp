@@ -142,7 +142,7 @@ Fetched<XYPoint> CQZSignal::GetNextXYPoint() {
 }
 
 Fetched<ValuePoint> CQZSignal::NextCompositePoint() {
-    if (m_partIterator >= GetNumParts()) {
+    if (m_parts.empty() || m_partIterator >= GetNumParts()) {
         m_runningX += m_deltaX;
         return Missed(ValuePoint{m_runningX, 0});
     }

@@ -224,7 +224,8 @@ int ReplaceBlock(S& signal, int /*start*/, const VARIANT& data) {
 }
 
 int GetLeftIndex(const S& signal, double x) {
-    return signal.GetSignalType() == SignalType::Sampled ? signal.GetPart(0)->FindIndex(x) : -1;
+    const CQZSignalPart* part = signal.GetPart(0);
+    return part && signal.GetSignalType() == SignalType::Sampled ? part->FindIndex(x) : -1;
 }
 
 }  // namespace
