@@ -1,0 +1,134 @@
+#include <filesystem>
+
+#include "platform/base/Files.h"
+#include "platform/base/tests/ScopedLocale.h"
+#include "platform/base/tests/TempFolder.h"
+#include "record/tests/RecordFixtures.h"
+#include "samples/ComtradeWriter.h"
+#include "samples/EarthFault.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+class ComtradeSave : public testing::Test {
+protected:
+    void SaveAndReload() {
+        ASSERT_TRUE(m_record.SaveComtrade(m_folder / "f.2024.cfg"));
+        ASSERT_TRUE(m_reloaded.OpenComtrade(m_folder / "f.2024", ""));
+    }
+
+    std::string Saved(const std::string& extension) const { return ReadWholeFile(m_folder / "f.2024" + extension).value(); }
+
+    TempFolder m_folder;
+    CRecordBase m_record;
+    CRecordBase m_reloaded;
+};
+
+}  // namespace
+
+TEST_F(ComtradeSave, WritesTheseBytesInAnyLocale) {
+    const ScopedCommaLocale locale;
+    ASSERT_TRUE(Load(m_record, SmallCfg("59.500000", "59.9"), Lines(kSmallDat)));
+    m_record.SetHDRFile("text\r\n");
+    SaveAndReload();
+    EXPECT_EQ(Saved(".HDR"), "text\r\n");
+    EXPECT_THAT(Saved(".CFG"), testing::StartsWith("Stn,17,1997\r\n3,2A,1D\r\n1,IL1,,1,A,1.5000"));
+    EXPECT_THAT(Saved(".CFG"), testing::EndsWith(Lines(
+        "|2,Foo,,1001,V,1.00000000000000000e+00,5.00000000000000000e+00,0.000000e+00,-99999,99998,"
+        "1.000000e+00,1.000000e+00,S|1,Trip,,,0|50.0|2|1000.000000,3|500.000000,5|"
+        "31/12/1999,23:59:59.900000|01/01/2000,00:00:00.250000|ASCII|1.0")));
+    EXPECT_THAT(Saved(".DAT"), testing::StartsWith(Lines("0000000001,0000000000,-00033333,00000000,0|0000000002,0000001000,00033332,00000000,1")));
+
+    m_record.GetHeader().m_Revision = 0;
+    m_record.GetHeader().m_Second[kStartStamp] = 12.0000004;
+    SaveAndReload();
+    EXPECT_THAT(Saved(".CFG"), testing::EndsWith(Lines(
+        "|2,Foo,,1001,V,1.000000e+00,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
+        "500.000000,5|12/31/1999,23:59:12.000000|01/01/2000,00:00:00.250000|ASCII")));
+    EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000000000,-03332, 00000,0\r\n"));
+}
+
+TEST_F(ComtradeSave, EveryFormSurvivesWithinOneStep) {
+    const SampleRecord sample = MakeEarthFault({8, 20, {{1000, 1100}, {500, 50}}});
+    for (int variant = 0; variant < 8; ++variant) {
+        SCOPED_TRACE(variant);
+        const ComtradeFiles files = WriteComtrade(sample, {variant & 1 ? 1997 : 1991, (variant & 2) != 0, (variant & 4) != 0});
+        ASSERT_TRUE(Load(m_record, files.cfg, files.dat));
+        SaveAndReload();
+        ASSERT_EQ(m_reloaded.GetSampleNumber(), sample.SampleCount());
+        EXPECT_NEAR(m_reloaded.GetOffset(), -sample.TimeOf(sample.triggerSample), 1e-9);
+        EXPECT_THAT(TimesOf(m_reloaded, 0), IsNear(TimesOf(m_record, 0)));
+
+        int index = 0;
+        for (const SampleAnalog& channel : sample.analog) {
+            Numbers expected;
+            for (const std::int16_t raw : channel.raw)
+                expected.push_back(raw * channel.step);
+            EXPECT_THAT(ValuesOf(m_record, index), IsNear(expected));
+            // The scaling of 1991 is written with seven digits.
+            const double step = m_record.GetSignalData(index)->GetChannelInfo().factorA * (variant & 1 ? 1.000001 : 1.05);
+            EXPECT_THAT(ValuesOf(m_reloaded, index), IsNear(expected, step));
+            EXPECT_EQ(m_reloaded.GetSignalID(index), m_record.GetSignalID(index));
+            ++index;
+        }
+        for (const SampleBinary& channel : sample.binary) {
+            Numbers expected;
+            for (const int change : channel.changes)
+                expected.push_back(sample.TimeOf(change));
+            expected.push_back(sample.TimeOf(sample.SampleCount() - 1));
+            EXPECT_THAT(TimesOf(m_reloaded, index++), IsNear(expected));
+        }
+    }
+}
+
+TEST_F(ComtradeSave, TimeStampsSurvive) {
+    const struct {
+        const char* multiplier;
+        const char* dat;
+        Numbers times;
+    } cases[] = {{"1", "1,5000,0,0,0|2,5001,0,0,1|3,1012000,0,0,0", {0, 1e-6, 1.007}},
+                 {"3", "1,0,0,0,0|2,1,0,0,1|3,2000000000,0,0,0", {0, 3e-6, 6000}},
+                 {"0.001", "1,0,0,0,0|2,100,0,0,1|3,2000,0,0,0", {0, 1e-7, 2e-6}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplier);
+        const std::string cfg = ReplaceFirst(SmallCfg("2|1000,3|500,5", "0|1000,3"), "ASCII\r\n1.0", std::string("ASCII\r\n") + c.multiplier);
+        ASSERT_TRUE(Load(m_record, cfg, Lines(c.dat)));
+        SaveAndReload();
+        EXPECT_THAT(TimesOf(m_reloaded, 0), IsNear(c.times));
+        EXPECT_THAT(TimesOf(m_reloaded, 2), IsNear({c.times[1], c.times[2], c.times[2]}));
+    }
+    ASSERT_TRUE(Load(m_record, SmallCfg("500,5", "0.0001,5"), Lines(kSmallDat)));
+    SaveAndReload();
+    EXPECT_THAT(Saved(".CFG"), testing::EndsWith("\r\n10\r\n"));
+    EXPECT_THAT(Saved(".DAT"), HasSubstr("0000000005,2000000200,"));
+}
+
+TEST_F(ComtradeSave, CopesWithIrregularSignals) {
+    ASSERT_TRUE(m_record.ReadConfiguration(SmallCfg("ASCII", "BINARY"), BlankLines::EndText));
+    m_record.RemoveAllSignals();
+    m_record.GetHeader().m_SampleTimes = {0, .001, .002, .004, .006};
+    m_record.GetHeader().m_StationName = "a,b\r\nc";
+    AddSamples(m_record, 2000, ValueType::Binary, {1, 0, 1, 0}, {.001, .006, .004, .002});
+    AddSamples(m_record, 3001, ValueType::State, {});
+    AddSamples(m_record, 1000, ValueType::Rms, {100, 101});
+    AddSamples(m_record, 1001, ValueType::Instantaneous, {1, 2, 3, 4, 5, 1e9});
+    SaveAndReload();
+    EXPECT_EQ(m_reloaded.GetHeader().m_StationName, "a b  c");
+    EXPECT_THAT(ValuesOf(m_reloaded, 0), IsNear({100, 101, 0, 0, 0}, 0.002));
+    EXPECT_THAT(ValuesOf(m_reloaded, 1), IsNear({1, 2, 3, 4, 5}, 0.0001));
+    EXPECT_THAT(TimesOf(m_reloaded, 2), IsNear({.001, .002, .006}));
+    EXPECT_THAT(ValuesOf(m_reloaded, 2), ElementsAre(1, 0, 0));
+}
+
+TEST_F(ComtradeSave, ReportsFailure) {
+    ASSERT_TRUE(Load(m_record, SmallCfg(), Lines(kSmallDat)));
+    EXPECT_FALSE(m_record.SaveComtrade(m_folder / "missing/f.cfg"));
+    std::filesystem::create_directory(m_folder / "blocked.DAT");
+    EXPECT_FALSE(m_record.SaveComtrade(m_folder / "blocked.cfg"));
+
+    ASSERT_FALSE(Load(m_record, "junk", ""));
+    EXPECT_FALSE(m_record.SaveComtrade(m_folder / "f.cfg"));
+    EXPECT_FALSE(FileExists(m_folder / "f.HDR"));
+}
