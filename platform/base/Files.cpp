@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/base/Text.h"
 
@@ -71,6 +72,22 @@ bool WriteWholeFile(const std::string& path, std::string_view content) {
     CFileWriter file(path);
     file.Write(content);
     return file.Close();
+}
+
+CFileReader::CFileReader(const std::string& path)
+    : m_file(std::fopen(path.c_str(), "rb")), m_expectedSize(m_file ? ::ExpectedSize(*m_file) : 0) {}
+
+std::optional<std::string_view> CFileReader::ReadPiece(std::size_t keep) {
+    constexpr std::size_t kPieceSize = 256 * 1024;
+    if (!m_file)
+        return std::nullopt;
+    std::memmove(m_buffer.data(), m_buffer.data() + m_buffer.size() - keep, keep);
+    // Doubling keeps the time linear for a caller that keeps everything.
+    m_buffer.resize(std::max(kPieceSize, 2 * keep));
+    m_buffer.resize(keep + std::fread(&m_buffer[keep], 1, m_buffer.size() - keep, m_file.get()));
+    if (std::ferror(m_file.get()))
+        return std::nullopt;
+    return m_buffer;
 }
 
 CFileWriter::CFileWriter(const std::string& path) : m_file(std::fopen(path.c_str(), "wb")) {}

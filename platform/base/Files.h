@@ -27,6 +27,24 @@ bool FileExists(const std::string& path);
 std::optional<std::string> ReadWholeFile(const std::string& path);
 [[nodiscard]] bool WriteWholeFile(const std::string& path, std::string_view content);
 
+/// Reads a large file piece by piece through a buffer that stays in the cache.
+class CFileReader {
+public:
+    explicit CFileReader(const std::string& path);
+
+    /// What the file system claims; good for reserving memory only.
+    std::size_t ExpectedSize() const { return m_expectedSize; }
+    /// The last `keep` bytes of the previous piece, followed by new ones. None when the file cannot be opened or read.
+    std::optional<std::string_view> ReadPiece(std::size_t keep);
+    /// Whether the last piece reached the end of the file.
+    bool AtEnd() const { return !m_file || std::feof(m_file.get()); }
+
+private:
+    UniqueFile m_file;
+    std::size_t m_expectedSize;
+    std::string m_buffer;
+};
+
 /// Creates or truncates a file and writes it through a buffer. A failure is remembered and reported by Close.
 class CFileWriter {
 public:
