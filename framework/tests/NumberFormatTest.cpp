@@ -15,9 +15,9 @@ TEST(NumberFormat, BuildsFormatsForSignificantDigits) {
         int digits;
         int decimals;
         const char* format;
-    } cases[] = {{230, 4, -1, "%3.1f"},      {0.05, 4, -1, "%0.4f"}, {12345.6, 3, -1, "%5.0f"}, {0, 4, -1, "%1.3f"},
-                 {0, 4, 2, "%0.2f"},         {5e-5, 3, -1, "%.3e"},  {5e-5, 3, 2, "%0.2f"},     {NAN, 4, -1, "%1.3f"},
-                 {-INFINITY, 4, 1, "%1.1f"}};
+    } cases[] = {{230, 4, -1, "%3.1f"}, {0.05, 4, -1, "%0.4f"}, {12345.6, 3, -1, "%5.0f"},
+                 {0, 4, -1, "%1.3f"},   {0, 4, 2, "%0.2f"},     {5e-5, 3, -1, "%.3e"},
+                 {5e-5, 3, 2, "%0.2f"}, {NAN, 4, -1, "%1.3f"},  {-INFINITY, 4, 1, "%1.1f"}};
     for (const auto& c : cases)
         EXPECT_EQ(GetFormatString(c.value, c.digits, c.decimals), c.format) << c.value;
     EXPECT_EQ(GetTruncFormatString(230, 4, kAnyDecimals), "%3.1g");
@@ -29,9 +29,15 @@ TEST(NumberFormat, TidiesTypedQuantities) {
         const char* text;
         double value;
         const char* tidy;
-    } cases[] = {{" -5 mV ", -0.005, "-5.00 mV"}, {"2500", 2500, "2.50 kV"}, {"3.5k", 3500, "3.50 kV"},
-                 {"0.0", 0, "0.00 V"},            {"3,5", 7, ""},            {"5 A", 7, ""},
-                 {"V", 7, ""},                    {".0", 7, ""},             {"1 2", 7, ""}};
+    } cases[] = {{" -5 mV ", -0.005, "-5.00 mV"},
+                 {"2500", 2500, "2.50 kV"},
+                 {"3.5k", 3500, "3.50 kV"},
+                 {"0.0", 0, "0.00 V"},
+                 {"3,5", 7, ""},
+                 {"5 A", 7, ""},
+                 {"V", 7, ""},
+                 {".0", 7, ""},
+                 {"1 2", 7, ""}};
     for (const auto& c : cases) {
         double value = 7;
         EXPECT_EQ(ConvertFloatString(c.text, "V", 3, &value), c.tidy) << c.text;

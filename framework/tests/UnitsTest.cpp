@@ -12,11 +12,16 @@ TEST(Units, SplitsPrefixAndSymbol) {
         const char* letter;
         const char* name;
     } cases[] = {
-        {"mOhm", 1e-3, "Ohm", "Z", "Impedanz"}, {"kV", 1e3, "V", "U", "Spannung"},
-        {"uA", 1e-6, "A", "I", "Strom"},        {"\265A", 1e-6, "A", "I", "Strom"},
-        {"m", 1, "m", "s", "Weg"},              {"ms", 1e-3, "s", "t", "Zeit"},
-        {"MVA", 1e6, "VA", "S", "Scheinleistung"}, {"\260C", 1, "\260C", "T", "Temperatur"},
-        {" V", kUnknownUnit, "?", "", " V"},    {"KV", kUnknownUnit, "?", "", "KV"},
+        {"mOhm", 1e-3, "Ohm", "Z", "Impedanz"},
+        {"kV", 1e3, "V", "U", "Spannung"},
+        {"uA", 1e-6, "A", "I", "Strom"},
+        {"\265A", 1e-6, "A", "I", "Strom"},
+        {"m", 1, "m", "s", "Weg"},
+        {"ms", 1e-3, "s", "t", "Zeit"},
+        {"MVA", 1e6, "VA", "S", "Scheinleistung"},
+        {"\260C", 1, "\260C", "T", "Temperatur"},
+        {" V", kUnknownUnit, "?", "", " V"},
+        {"KV", kUnknownUnit, "?", "", "KV"},
         {"", kUnknownUnit, "?", "", ""},
     };
     for (const auto& c : cases) {

@@ -46,9 +46,22 @@ TEST(Xml, DecodesEntitiesAndUtf8) {
 }
 
 TEST(Xml, RefusesBadSyntax) {
-    const std::string cases[] = {"", "<a x='1'/>", "<a x/>", "<a x=\"1>\"/>", "<a x:y=\"1\"/>", "<1/>", "<a></b>", "<a></ab>",
-                                 "<a>", "<a><b/>\n", "<a></></a>", "<r><a>x>y</a></r>", "<r><a><b/>t</a></r>",
-                                 "<r><a><!-- > x --></a></r>", std::string("<a>\0</a>", 8), Repeated("<a>", 100000)};
+    const std::string cases[] = {"",
+                                 "<a x='1'/>",
+                                 "<a x/>",
+                                 "<a x=\"1>\"/>",
+                                 "<a x:y=\"1\"/>",
+                                 "<1/>",
+                                 "<a></b>",
+                                 "<a></ab>",
+                                 "<a>",
+                                 "<a><b/>\n",
+                                 "<a></></a>",
+                                 "<r><a>x>y</a></r>",
+                                 "<r><a><b/>t</a></r>",
+                                 "<r><a><!-- > x --></a></r>",
+                                 std::string("<a>\0</a>", 8),
+                                 Repeated("<a>", 100000)};
     for (const std::string& text : cases)
         EXPECT_THROW(CXML_Item().ParseString(text), CMyException) << text.substr(0, 40);
     for (const char* text : {"plain text", "\xEF\xBB\xBF<a/>", "</a>", "<a><b/>t</a>"})

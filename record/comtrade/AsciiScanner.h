@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/base/NumberText.h"
@@ -12,18 +13,23 @@
 class CAsciiScanner {
 public:
     CAsciiScanner(std::string_view text, BlankLines blankLines)
-        : m_rest(blankLines == BlankLines::Skip ? text.substr(0, text.find('\0')) : text), m_blankLines(blankLines) {}
+        : m_rest(text), m_skipsBlankLines(blankLines == BlankLines::Skip) {}
 
-    /// Goes to the next line. False when the text has ended or that line has no field.
+    /// Goes to the next line. False when the text has ended.
     bool NextLine() {
-        if (m_blankLines == BlankLines::Skip)
-            m_rest.remove_prefix(std::min(m_rest.find_first_not_of("\r\n"), m_rest.size()));
-        m_position = m_rest.data();
+        while (m_skipsBlankLines && (m_rest.starts_with('\r') || m_rest.starts_with('\n')))
+            m_rest.remove_prefix(1);
+        if (m_rest.empty())
+            return false;
         const std::size_t length = LineLength();
+        m_position = m_rest.data();
         m_lineEnd = m_position + length;
-        m_rest.remove_prefix(std::min(length + 1, m_rest.size()));
-        return HasField();
+        m_rest.remove_prefix(length);
+        m_rest.remove_prefix(m_rest.starts_with('\0') || m_rest.empty() ? m_rest.size() : 1);
+        return true;
     }
+
+    std::string_view RestOfLine() const { return {m_position, m_lineEnd}; }
 
     bool HasField() {
         while (m_position != m_lineEnd && *m_position == ',')
@@ -47,34 +53,39 @@ public:
         std::uint32_t magnitude = 0;
         for (; end != m_lineEnd && IsDigit(*end); ++end)
             magnitude = magnitude * 10 + (*end - '0');
-        if (end - digits > kSafeDigits || (end != m_lineEnd && *end != ','))
-            return TakeUnusualInteger();
+        if (end - digits > kSafeDigits || (end != m_lineEnd && *end != ',')) {
+            const std::string_view field = Field();
+            m_position += field.size();
+            return ParseInt(field);
+        }
         m_position = end + (end != m_lineEnd);
         return negative ? -static_cast<std::int32_t>(magnitude) : static_cast<std::int32_t>(magnitude);
     }
 
 private:
-    std::size_t LineLength() {
-        if (m_blankLines == BlankLines::EndText)
-            return std::min(m_rest.find('\n'), m_rest.size());
-        // The line feed is remembered, or text with CR alone would be searched to its end for every line.
-        if (!m_lineFeed || m_lineFeed < m_rest.data())
-            m_lineFeed = m_rest.data() + std::min(m_rest.find('\n'), m_rest.size());
-        const std::string_view line(m_rest.data(), m_lineFeed);
-        return std::min(line.find('\r'), line.size());
+    /// Whether one of eight bytes is below a blank.
+    static bool HasControlCharacter(const char* bytes) {
+        constexpr std::uint64_t kEachByte = 0x0101010101010101;
+        std::uint64_t word;
+        std::memcpy(&word, bytes, sizeof word);
+        return ((word - kEachByte * ' ') & ~word & kEachByte * 0x80) != 0;
+    }
+
+    bool IsLineEnd(char c) const { return c == '\n' || (m_skipsBlankLines && (c == '\r' || c == '\0')); }
+
+    std::size_t LineLength() const {
+        std::size_t length = 0;
+        while (length + 8 <= m_rest.size() && !HasControlCharacter(m_rest.data() + length))
+            length += 8;
+        while (length < m_rest.size() && !IsLineEnd(m_rest[length]))
+            ++length;
+        return length;
     }
 
     std::string_view Field() const { return {m_position, std::find(m_position, m_lineEnd, ',')}; }
 
-    std::int32_t TakeUnusualInteger() {
-        const std::string_view field = Field();
-        m_position += field.size();
-        return ParseInt(field);
-    }
-
     std::string_view m_rest;
-    BlankLines m_blankLines;
+    bool m_skipsBlankLines;
     const char* m_position = nullptr;
     const char* m_lineEnd = nullptr;
-    const char* m_lineFeed = nullptr;
 };

@@ -91,13 +91,8 @@ bool CRecordBase::ReadConfiguration(std::string_view text, BlankLines blankLines
 }
 
 bool CRecordBase::ReadSamples(Bytes data, BlankLines blankLines, SurplusRecords surplus) {
-    if (!HasChannels() || !m_Header.HasRateSections())
-        return false;
-    return ReadWithinMemory([&] {
-        CSampleReader reader(*this);
-        return m_Header.m_FileType == ComtradeFileType::Ascii ? reader.ReadAscii(AsText(data), blankLines)
-                                                              : reader.ReadBinary(data, surplus);
-    });
+    return HasChannels() && m_Header.HasRateSections() &&
+           ReadWithinMemory([&] { return CSampleReader(*this, blankLines, surplus).Read(data); });
 }
 
 bool CRecordBase::OpenComtrade(const std::string& path, std::string_view extension) {
@@ -123,7 +118,9 @@ bool CRecordBase::OpenCFGFile(const std::string& path) {
 }
 
 bool CRecordBase::OpenDATFile(const std::string& path) {
-    return ReadSamples(AsBytes(ReadWholeFile(path).value_or("")), BlankLines::EndText);
+    CFileReader file(path);
+    return HasChannels() && m_Header.HasRateSections() &&
+           CSampleReader(*this, BlankLines::EndText, SurplusRecords::Read).Read(file);
 }
 
 bool CRecordBase::SaveComtrade(const std::string& path) {

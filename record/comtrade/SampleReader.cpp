@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "record/comtrade/AsciiScanner.h"
+#include "platform/base/Files.h"
 
 namespace {
 
@@ -20,9 +20,11 @@ void SetState(CSignalData& signal, double time, int state) {
 
 }  // namespace
 
-CSampleReader::CSampleReader(CRecordBase& record)
+CSampleReader::CSampleReader(CRecordBase& record, BlankLines blankLines, SurplusRecords surplus)
     : m_record(record),
       m_header(record.GetHeader()),
+      m_blankLines(blankLines),
+      m_surplus(surplus),
       m_clock(m_header),
       m_layout{static_cast<std::size_t>(m_header.m_AnalogChannels),
                static_cast<std::size_t>(m_header.m_DigitalChannels)},
@@ -37,39 +39,76 @@ CSampleReader::CSampleReader(CRecordBase& record)
     }
 }
 
+bool CSampleReader::Read(Bytes data) {
+    Reserve(data.size());
+    ReadPiece(data, true);
+    return Finish();
+}
+
+bool CSampleReader::Read(CFileReader& file) {
+    Reserve(file.ExpectedSize());
+    std::size_t unused = 0;
+    do {
+        const auto piece = file.ReadPiece(unused);
+        if (!piece)
+            return false;
+        unused = piece->size() - ReadPiece(AsBytes(*piece), file.AtEnd());
+    } while (!file.AtEnd() && !m_hasEnded);
+    return Finish();
+}
+
 std::size_t CSampleReader::AnnouncedSamples() const {
     return Saturate<std::size_t>(std::int64_t{m_header.m_EndSamples.back()} + 1);
 }
 
-void CSampleReader::Reserve(std::size_t samples) {
+void CSampleReader::Reserve(std::size_t dataSize) {
+    // An ASCII field takes at least two bytes.
+    const std::size_t shortestSample = m_header.m_FileType == ComtradeFileType::Ascii
+                                           ? 2 * (2 + m_analog.size() + m_digital.size())
+                                           : m_layout.RecordSize();
+    const std::size_t samples = std::min(AnnouncedSamples(), dataSize / shortestSample + 1);
     m_header.m_SampleTimes.reserve(samples);
     for (const AnalogChannel& channel : m_analog)
         channel.values->reserve(samples);
 }
 
-bool CSampleReader::ReadAscii(std::string_view text, BlankLines blankLines) {
-    // A field takes two bytes. Short lines are filled up with zeros, but they must not blow a small file up.
-    constexpr std::size_t kFreeValues = 65536;
-    const std::size_t mostSamples = (text.size() + kFreeValues) / std::max<std::size_t>(m_analog.size(), 1);
-    const std::size_t shortestLine = 2 * (2 + m_analog.size() + m_digital.size());
-    Reserve(std::min(AnnouncedSamples(), text.size() / shortestLine + 1));
-
-    CAsciiScanner scanner(text, blankLines);
-    bool isComplete = false;
-    while (scanner.NextLine()) {
-        // Other text, such as an end-of-file mark, ends the data.
-        if (!scanner.IsAtInteger())
-            return Finish();
-        const std::int32_t number = scanner.TakeInteger();
-        if (SampleCount() == mostSamples || !scanner.HasField() || !m_clock.AddSample(number, scanner.TakeInteger()))
-            return false;
-        isComplete = ReadAsciiValues(scanner);
+/// Reads the whole lines or records, and returns their size.
+std::size_t CSampleReader::ReadPiece(Bytes piece, bool isLast) {
+    if (m_header.m_FileType == ComtradeFileType::Ascii) {
+        const std::size_t size = isLast ? piece.size() : AsText(piece).rfind('\n') + 1;
+        ReadAscii(AsText(piece.first(size)));
+        return size;
     }
-    return isComplete && Finish();
+    const std::size_t size = piece.size() - piece.size() % m_layout.RecordSize();
+    ReadBinary(piece.first(size));
+    return size;
+}
+
+void CSampleReader::ReadAscii(std::string_view lines) {
+    // Short lines are filled up with zeros, but they must not blow a small file up.
+    constexpr std::size_t kFreeValues = 65536;
+    m_bytesSeen += lines.size();
+    const std::size_t mostSamples = (m_bytesSeen + kFreeValues) / std::max<std::size_t>(m_analog.size(), 1);
+
+    CAsciiScanner scanner(lines, m_blankLines);
+    while (!m_hasEnded && scanner.NextLine()) {
+        if (!scanner.HasField()) {
+            m_hasEnded = true;
+        } else if (!scanner.IsAtInteger()) {
+            // Other text, such as an end-of-file mark.
+            m_hasEnded = true;
+            m_isSound = true;
+        } else {
+            const std::int32_t number = scanner.TakeInteger();
+            m_hasEnded = SampleCount() >= mostSamples || !scanner.HasField() ||
+                         !m_clock.AddSample(number, scanner.TakeInteger());
+            m_isSound = !m_hasEnded && ReadAsciiValues(scanner);
+        }
+    }
 }
 
 /// False when the line ends early.
-bool CSampleReader::ReadAsciiValues(CAsciiScanner& scanner) {
+bool CSampleReader::ReadAsciiValues(CAsciiScanner scanner) {
     const std::int32_t missing = m_header.IsRevision1997() ? 99999 : 999999;
     bool isComplete = true;
     for (const AnalogChannel& channel : m_analog) {
@@ -77,34 +116,39 @@ bool CSampleReader::ReadAsciiValues(CAsciiScanner& scanner) {
         const std::int32_t raw = isComplete ? scanner.TakeInteger() : missing;
         channel.values->push_back(raw == missing ? 0 : raw * channel.factor + channel.offset);
     }
-    const double time = m_header.m_SampleTimes.back();
+
+    const std::string_view stateText = scanner.RestOfLine();
+    if (!stateText.empty() && stateText == m_stateText)
+        return true;
+    m_stateText.clear();
     for (const auto& signal : m_digital) {
         if (!scanner.HasField())
             return false;
-        SetState(*signal, time, scanner.TakeInteger());
+        SetState(*signal, m_header.m_SampleTimes.back(), scanner.TakeInteger());
     }
+    m_stateText = stateText;
     return isComplete;
 }
 
-bool CSampleReader::ReadBinary(Bytes data, SurplusRecords surplus) {
+void CSampleReader::ReadBinary(Bytes records) {
     const std::size_t recordSize = m_layout.RecordSize();
-    std::size_t count = data.size() / recordSize;
-    if (!m_header.m_TimestampMode || surplus == SurplusRecords::Ignore)
-        count = std::min(count, AnnouncedSamples());
-    Reserve(count);
+    std::size_t count = records.size() / recordSize;
+    if (!m_header.m_TimestampMode || m_surplus == SurplusRecords::Ignore)
+        count = std::min(count, AnnouncedSamples() - SampleCount());
 
     // Channel by channel, over blocks that stay in the cache.
     constexpr std::size_t kBlockRecords = 512;
     for (std::size_t first = 0; first < count; first += kBlockRecords) {
-        const Bytes block = data.subspan(first * recordSize, std::min(kBlockRecords, count - first) * recordSize);
-        if (!ReadBinaryTimes(block))
-            return false;
+        const Bytes block = records.subspan(first * recordSize, std::min(kBlockRecords, count - first) * recordSize);
+        m_isSound = ReadBinaryTimes(block);
+        m_hasEnded = !m_isSound;
+        if (m_hasEnded)
+            return;
         for (std::size_t channel = 0; channel < m_analog.size(); ++channel)
             ReadBinaryValues(block, channel);
         for (std::size_t word = 0; word < m_stateWords.size(); ++word)
             ReadBinaryStates(block, word);
     }
-    return Finish();
 }
 
 bool CSampleReader::ReadBinaryTimes(Bytes block) {
@@ -155,7 +199,7 @@ void CSampleReader::ReadBinaryStates(Bytes block, std::size_t word) {
 }
 
 bool CSampleReader::Finish() {
-    if (SampleCount() == 0)
+    if (!m_isSound || SampleCount() == 0)
         return false;
     for (const auto& signal : m_digital)
         AddPoint(*signal, m_header.m_SampleTimes.back());

@@ -4,19 +4,20 @@
 #include <vector>
 
 #include "record/RecordBase.h"
+#include "record/comtrade/AsciiScanner.h"
 #include "record/comtrade/BinaryLayout.h"
 #include "record/comtrade/SampleClock.h"
 
-class CAsciiScanner;
+class CFileReader;
 
 /// Decodes the bytes of a .dat file into a record whose signals begin with the channels that its header counts.
 /// Time and memory stay proportional to the size of the data, whatever the configuration announces.
 class CSampleReader {
 public:
-    explicit CSampleReader(CRecordBase& record);
+    CSampleReader(CRecordBase& record, BlankLines blankLines, SurplusRecords surplus);
 
-    bool ReadAscii(std::string_view text, BlankLines blankLines);
-    bool ReadBinary(Bytes data, SurplusRecords surplus);
+    bool Read(Bytes data);
+    bool Read(CFileReader& file);
 
 private:
     struct AnalogChannel {
@@ -28,8 +29,11 @@ private:
 
     std::size_t SampleCount() const { return m_header.m_SampleTimes.size(); }
     std::size_t AnnouncedSamples() const;
-    void Reserve(std::size_t samples);
-    bool ReadAsciiValues(CAsciiScanner& scanner);
+    void Reserve(std::size_t dataSize);
+    std::size_t ReadPiece(Bytes piece, bool isLast);
+    void ReadAscii(std::string_view lines);
+    bool ReadAsciiValues(CAsciiScanner scanner);
+    void ReadBinary(Bytes records);
     bool ReadBinaryTimes(Bytes block);
     void ReadBinaryValues(Bytes block, std::size_t channel);
     void ReadBinaryStates(Bytes block, std::size_t word);
@@ -37,9 +41,17 @@ private:
 
     CRecordBase& m_record;
     CComtradeHeader& m_header;
+    BlankLines m_blankLines;
+    SurplusRecords m_surplus;
     CSampleClock m_clock;
     BinaryLayout m_layout;
     std::vector<AnalogChannel> m_analog;
     std::span<const std::unique_ptr<CSignalData>> m_digital;
-    std::vector<std::uint16_t> m_stateWords;  ///< Of the last BINARY record.
+
+    bool m_hasEnded = false;
+    bool m_isSound = false;  ///< Whether the data may end here.
+    std::size_t m_bytesSeen = 0;
+    // The digital fields of the last sample, which most samples repeat.
+    std::vector<std::uint16_t> m_stateWords;
+    std::string m_stateText;
 };

@@ -38,8 +38,14 @@ TEST(RecordArchive, IdentifierHasAnOldAndANewForm) {
 TEST(RecordArchive, ReadsFirstVersions) {
     CSignalID id;
     CArchive channel;
-    channel << 1 << 5 << "name" << "ph" << "cc" << "s" << "V" << "_x" << 2.0 << 3.0 << 4.0 << -9 << 9 << 100.0 << 1.0 << "P"
-            << "bp" << 1 << "t" << "U";
+    channel << 1 << 5 << "name"
+            << "ph"
+            << "cc"
+            << "s"
+            << "V"
+            << "_x" << 2.0 << 3.0 << 4.0 << -9 << 9 << 100.0 << 1.0 << "P"
+            << "bp" << 1 << "t"
+            << "U";
     id.Serialize(channel);
     const auto info = LoadFrom<CChannelInfo>(channel.Stored());
     EXPECT_EQ(info.channelId, "name");

@@ -6,6 +6,8 @@
 #include "record/VDEWData.h"
 #include "record/tests/RecordFixtures.h"
 #include "samples/ByteWriter.h"
+#include "samples/ComtradeWriter.h"
+#include "samples/EarthFault.h"
 
 using testing::ElementsAre;
 
@@ -87,12 +89,18 @@ TEST(ComtradeRead, FollowsTheRulesOf1991) {
 }
 
 TEST(ComtradeRead, RefusesBadConfigurations) {
-    const char* cases[][2] = {{"3,2A,1D", "4,2A,1D"},     {"3,2A,1D", "0,0A,0D"},
-                              {"3,2A,1D", "1,2A,-1D"},    {"3,2A,1D", "2147483647,2147483646A,1D"},
-                              {"|2|", "|-1|"},            {"|2|", "|2147483647|"},
-                              {"1000,3", "0,3"},          {"1000,3", "1000,1"},
-                              {"500,5", "500,3"},         {"500,5", "500,-2147483648"},
-                              {"2|1000,3|500,5", "0|0,0"}, {"|ASCII|1.0", ""},
+    const char* cases[][2] = {{"3,2A,1D", "4,2A,1D"},
+                              {"3,2A,1D", "0,0A,0D"},
+                              {"3,2A,1D", "1,2A,-1D"},
+                              {"3,2A,1D", "2147483647,2147483646A,1D"},
+                              {"|2|", "|-1|"},
+                              {"|2|", "|2147483647|"},
+                              {"1000,3", "0,3"},
+                              {"1000,3", "1000,1"},
+                              {"500,5", "500,3"},
+                              {"500,5", "500,-2147483648"},
+                              {"2|1000,3|500,5", "0|0,0"},
+                              {"|ASCII|1.0", ""},
                               {"|50|", "||50|"}};
     for (const auto& c : cases)
         EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg(c[0], c[1]), BlankLines::EndText)) << c[1];
@@ -186,7 +194,8 @@ TEST(ComtradeRead, ShortLinesCannotBlowUpMemory) {
 
 TEST(ComtradeRead, NumbersChannelsAndSpreadsThemOverNodes) {
     CVDEWData::InitializeVDEWData();
-    const std::string cfg = Lines("S,D,1997|7,7A,0D|1,x,UL2E,,V,1|2,ul1|3,x,,7|4,I0,,4|5,IEP|6,IN|7,%s%n|50|1|1000,2|1|1|ASCII");
+    const std::string cfg =
+        Lines("S,D,1997|7,7A,0D|1,x,UL2E,,V,1|2,ul1|3,x,,7|4,I0,,4|5,IEP|6,IN|7,%s%n|50|1|1000,2|1|1|ASCII");
     CRecordContainer container;
     CRecordBase& record = container.AddRecord();
     ASSERT_TRUE(Load(record, cfg, "1,0,0,0,0,0,0,0,0"));
@@ -200,8 +209,10 @@ TEST(ComtradeRead, NumbersChannelsAndSpreadsThemOverNodes) {
 
     std::vector<std::string> names;
     for (const auto& signal : record.Signals().first(7))
-        names.push_back(std::to_string(signal->GetSignalID().number) + " " + container.GetChannelName(signal->GetChannelInfo()));
-    EXPECT_THAT(names, ElementsAre("6 K1:x UL2E", "5 K1:ul1", "7 K1:x", "4 K1:IE", "4 K2:IEP", "4 K3:IN", "1006 K1:%n"));
+        names.push_back(std::to_string(signal->GetSignalID().number) + " " +
+                        container.GetChannelName(signal->GetChannelInfo()));
+    EXPECT_THAT(names,
+                ElementsAre("6 K1:x UL2E", "5 K1:ul1", "7 K1:x", "4 K1:IE", "4 K2:IEP", "4 K3:IN", "1006 K1:%n"));
     EXPECT_EQ(container.GetNode(0)->partner, 1);
     EXPECT_EQ(container.GetNode(1)->partner, 0);
 
@@ -224,14 +235,16 @@ TEST(ComtradeRead, PlacesAndDatesTheTrigger) {
                  {"3/4/99999,1:2:3|3/4/99999,1:2:3", 0, "03/04/99999\r\n01:02:03\\.00$"}};
     for (const auto& c : cases) {
         CRecordBase record;
-        ASSERT_TRUE(Load(record, SmallCfg("31/12/1999,23:59:59.500000|01/01/2000,00:00:00.250000", c.stamps), Lines(kSmallDat)));
+        ASSERT_TRUE(Load(record, SmallCfg("31/12/1999,23:59:59.500000|01/01/2000,00:00:00.250000", c.stamps),
+                         Lines(kSmallDat)));
         EXPECT_NEAR(record.GetOffset(), c.offset, 1e-9);
         EXPECT_THAT(record.GetSignalData(3)->GetChannelInfo().name, testing::ContainsRegex(c.text));
     }
 }
 
 TEST(ComtradeRead, WhateverLoadsFromDamagedFilesIsConsistent) {
-    const std::string sets[][2] = {{SmallCfg(), Lines(kSmallDat)}, {BinaryCfg("1997", "0|0,3"), BinaryData({{}, {1, 2, 1}, {}})}};
+    const std::string sets[][2] = {{SmallCfg(), Lines(kSmallDat)},
+                                   {BinaryCfg("1997", "0|0,3"), BinaryData({{}, {1, 2, 1}, {}})}};
     constexpr std::string_view kNoise = "0199,,-e.\r\n\xFF";
     std::minstd_rand random;
     for (int round = 0; round < 2000; ++round) {
@@ -247,5 +260,23 @@ TEST(ComtradeRead, WhateverLoadsFromDamagedFilesIsConsistent) {
         ASSERT_TRUE(std::ranges::is_sorted(header.m_SampleTimes) && std::ranges::is_sorted(header.m_EndSamples));
         for (const auto& signal : record.Signals())
             ASSERT_EQ(signal->Values().size(), signal->Times().size());
+    }
+}
+
+TEST(ComtradeRead, LargeFilesReadLikeTheSameBytesInMemory) {
+    const TempFolder folder;
+    for (const bool binary : {false, true}) {
+        ComtradeFiles files = WriteComtrade(MakeEarthFault({3, 4, {{10000, 40000}}}), {1997, binary, false});
+        if (!binary)
+            files.dat.insert(files.dat.find(',', 1000) + 1, 600000, ' ');
+        ASSERT_TRUE(WriteWholeFile(folder / "a.CFG", files.cfg) && WriteWholeFile(folder / "a.DAT", files.dat));
+        CRecordBase fromDisk;
+        CRecordBase fromMemory;
+        ASSERT_TRUE(fromDisk.OpenComtrade(folder / "a", "") && Load(fromMemory, files.cfg, files.dat));
+        EXPECT_EQ(fromDisk.GetSampleNumber(), 40000);
+        for (int index = 0; index < fromMemory.GetSignalDataCount(); ++index) {
+            EXPECT_EQ(ValuesOf(fromDisk, index), ValuesOf(fromMemory, index));
+            EXPECT_EQ(TimesOf(fromDisk, index), TimesOf(fromMemory, index));
+        }
     }
 }

@@ -19,7 +19,9 @@ protected:
         ASSERT_TRUE(m_reloaded.OpenComtrade(m_folder / "f.2024", ""));
     }
 
-    std::string Saved(const std::string& extension) const { return ReadWholeFile(m_folder / "f.2024" + extension).value(); }
+    std::string Saved(const std::string& extension) const {
+        return ReadWholeFile(m_folder / "f.2024" + extension).value();
+    }
 
     TempFolder m_folder;
     CRecordBase m_record;
@@ -35,18 +37,22 @@ TEST_F(ComtradeSave, WritesTheseBytesInAnyLocale) {
     SaveAndReload();
     EXPECT_EQ(Saved(".HDR"), "text\r\n");
     EXPECT_THAT(Saved(".CFG"), testing::StartsWith("Stn,17,1997\r\n3,2A,1D\r\n1,IL1,,1,A,1.5000"));
-    EXPECT_THAT(Saved(".CFG"), testing::EndsWith(Lines(
-        "|2,Foo,,1001,V,1.00000000000000000e+00,5.00000000000000000e+00,0.000000e+00,-99999,99998,"
-        "1.000000e+00,1.000000e+00,S|1,Trip,,,0|50.0|2|1000.000000,3|500.000000,5|"
-        "31/12/1999,23:59:59.900000|01/01/2000,00:00:00.250000|ASCII|1.0")));
-    EXPECT_THAT(Saved(".DAT"), testing::StartsWith(Lines("0000000001,0000000000,-00033333,00000000,0|0000000002,0000001000,00033332,00000000,1")));
+    EXPECT_THAT(Saved(".CFG"),
+                testing::EndsWith(
+                    Lines("|2,Foo,,1001,V,1.00000000000000000e+00,5.00000000000000000e+00,0.000000e+00,-99999,99998,"
+                          "1.000000e+00,1.000000e+00,S|1,Trip,,,0|50.0|2|1000.000000,3|500.000000,5|"
+                          "31/12/1999,23:59:59.900000|01/01/2000,00:00:00.250000|ASCII|1.0")));
+    EXPECT_THAT(Saved(".DAT"),
+                testing::StartsWith(
+                    Lines("0000000001,0000000000,-00033333,00000000,0|0000000002,0000001000,00033332,00000000,1")));
 
     m_record.GetHeader().m_Revision = 0;
     m_record.GetHeader().m_Second[kStartStamp] = 12.0000004;
     SaveAndReload();
-    EXPECT_THAT(Saved(".CFG"), testing::EndsWith(Lines(
-        "|2,Foo,,1001,V,1.000000e+00,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
-        "500.000000,5|12/31/1999,23:59:12.000000|01/01/2000,00:00:00.250000|ASCII")));
+    EXPECT_THAT(Saved(".CFG"),
+                testing::EndsWith(Lines(
+                    "|2,Foo,,1001,V,1.000000e+00,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
+                    "500.000000,5|12/31/1999,23:59:12.000000|01/01/2000,00:00:00.250000|ASCII")));
     EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000000000,-03332, 00000,0\r\n"));
 }
 
@@ -54,7 +60,8 @@ TEST_F(ComtradeSave, EveryFormSurvivesWithinOneStep) {
     const SampleRecord sample = MakeEarthFault({8, 20, {{1000, 1100}, {500, 50}}});
     for (int variant = 0; variant < 8; ++variant) {
         SCOPED_TRACE(variant);
-        const ComtradeFiles files = WriteComtrade(sample, {variant & 1 ? 1997 : 1991, (variant & 2) != 0, (variant & 4) != 0});
+        const ComtradeFiles files =
+            WriteComtrade(sample, {variant & 1 ? 1997 : 1991, (variant & 2) != 0, (variant & 4) != 0});
         ASSERT_TRUE(Load(m_record, files.cfg, files.dat));
         SaveAndReload();
         ASSERT_EQ(m_reloaded.GetSampleNumber(), sample.SampleCount());
@@ -68,7 +75,8 @@ TEST_F(ComtradeSave, EveryFormSurvivesWithinOneStep) {
                 expected.push_back(raw * channel.step);
             EXPECT_THAT(ValuesOf(m_record, index), IsNear(expected));
             // The scaling of 1991 is written with seven digits.
-            const double step = m_record.GetSignalData(index)->GetChannelInfo().factorA * (variant & 1 ? 1.000001 : 1.05);
+            const double step =
+                m_record.GetSignalData(index)->GetChannelInfo().factorA * (variant & 1 ? 1.000001 : 1.05);
             EXPECT_THAT(ValuesOf(m_reloaded, index), IsNear(expected, step));
             EXPECT_EQ(m_reloaded.GetSignalID(index), m_record.GetSignalID(index));
             ++index;
@@ -93,7 +101,8 @@ TEST_F(ComtradeSave, TimeStampsSurvive) {
                  {"0.001", "1,0,0,0,0|2,100,0,0,1|3,2000,0,0,0", {0, 1e-7, 2e-6}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.multiplier);
-        const std::string cfg = ReplaceFirst(SmallCfg("2|1000,3|500,5", "0|1000,3"), "ASCII\r\n1.0", std::string("ASCII\r\n") + c.multiplier);
+        const std::string cfg = ReplaceFirst(SmallCfg("2|1000,3|500,5", "0|1000,3"), "ASCII\r\n1.0",
+                                             std::string("ASCII\r\n") + c.multiplier);
         ASSERT_TRUE(Load(m_record, cfg, Lines(c.dat)));
         SaveAndReload();
         EXPECT_THAT(TimesOf(m_reloaded, 0), IsNear(c.times));

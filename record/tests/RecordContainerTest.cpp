@@ -95,7 +95,8 @@ TEST(RecordContainer, ResamplesRecordsIntoOne) {
     CRecordBase& source = container.AddRecord();
     ASSERT_TRUE(Load(source, SmallCfg("59.500000", "59.999"), Lines(kSmallDat)));
     source.SetExtension("_a");
-    const CSignalID ids[] = {source.GetSignalID(2), source.GetSignalID(0), source.GetSignalID(0), source.GetSignalID(2)};
+    const CSignalID ids[] = {source.GetSignalID(2), source.GetSignalID(0), source.GetSignalID(0),
+                             source.GetSignalID(2)};
     source.SetOffset(-1.0 / 512);
 
     const auto record = container.GetInterpolatedRecord(ids, 512, 50, 0, 2.0 / 512);

@@ -104,7 +104,8 @@ TEST_F(SignalData, FindsTheLocalExtremeBeforeATime) {
         double time;
         bool max;
         TimeAndValue extreme;
-    } cases[] = {{3.5, true, {2, 5}}, {4.5, true, {2, 5}}, {1.5, false, {1, 1}}, {2.5, false, {1, 1}}, {1, true, {0, 9}}};
+    } cases[] = {
+        {3.5, true, {2, 5}}, {4.5, true, {2, 5}}, {1.5, false, {1, 1}}, {2.5, false, {1, 1}}, {1, true, {0, 9}}};
     for (const auto& c : cases) {
         CPacketTimeSignal packet;
         EXPECT_TRUE(signal.GetLocalMinMaxData(c.time, kInstant, packet, c.max));
@@ -209,8 +210,8 @@ TEST_F(SignalData, ConversionFactors) {
     const struct {
         const char* kind;
         double primary, secondary, toPrimary, toSecondary;
-    } cases[] = {{"S", 1000, 5, 200, 1}, {"P", 1000, 5, 1, 0.005}, {"S", -1000, 5, -200, 1}, {"S", 1000, 0, 1, 1},
-                 {"P", 1000, 0, 1, 1},   {"", 0, 0, 1, 1}};
+    } cases[] = {{"S", 1000, 5, 200, 1}, {"P", 1000, 5, 1, 0.005}, {"S", -1000, 5, -200, 1},
+                 {"S", 1000, 0, 1, 1},   {"P", 1000, 0, 1, 1},     {"", 0, 0, 1, 1}};
     CSignalData& signal = Add(kInstant);
     for (const auto& c : cases) {
         CChannelInfo info;

@@ -47,8 +47,10 @@ TEST_F(VDEWData, IsFilledOnceFromTheTemplate) {
     Initialize("");
     ASSERT_EQ(CVDEWData::GetNumEntries(), 3);
     const auto& entry = CVDEWData::GetEntry(0);
-    EXPECT_EQ(std::tie(entry.id, entry.name, entry.alternativeName, entry.unit, entry.color), std::tuple(2, "main", "alt", "V", 0x10FFu));
-    EXPECT_EQ(std::tie(entry.defaultValue, entry.defaultAngle, entry.primary, entry.secondary), std::tuple(1.5, -120, 110, 0.1));
+    EXPECT_EQ(std::tie(entry.id, entry.name, entry.alternativeName, entry.unit, entry.color),
+              std::tuple(2, "main", "alt", "V", 0x10FFu));
+    EXPECT_EQ(std::tie(entry.defaultValue, entry.defaultAngle, entry.primary, entry.secondary),
+              std::tuple(1.5, -120, 110, 0.1));
     EXPECT_EQ(std::tie(entry.tripleId, entry.groupId, entry.aliasId, entry.effective), std::tuple(4, 5, 6, true));
     EXPECT_EQ(CVDEWData::GetChannelID("n"), 3);
     EXPECT_EQ(CVDEWData::GetChannelName(9, true), "d");

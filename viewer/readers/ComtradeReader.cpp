@@ -9,7 +9,7 @@ bool ParseCfg(CRecordBase& record, Bytes cfg) {
 }
 
 bool ParseDat(CRecordBase& record, Bytes dat) {
-    return record.ReadSamples(dat, BlankLines::Skip);
+    return record.ReadSamples(dat, BlankLines::Skip, SurplusRecords::Ignore);
 }
 
 }  // namespace
