@@ -107,7 +107,7 @@ std::string_view CConfigurationReader::NextLine() {
 
 std::string_view CConfigurationReader::RequireLine() {
     const std::string_view line = NextLine();
-    Require(!line.empty() && line != "\r");
+    Require(!line.empty());
     return line;
 }
 

@@ -101,9 +101,13 @@ TEST(ComtradeRead, RefusesBadConfigurations) {
                               {"500,5", "500,-2147483648"},
                               {"2|1000,3|500,5", "0|0,0"},
                               {"|ASCII|1.0", ""},
-                              {"|50|", "||50|"}};
+                              {"|50|", "|\n50|"}};
     for (const auto& c : cases)
         EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg(c[0], c[1]), BlankLines::EndText)) << c[1];
+}
+
+TEST(ComtradeRead, FrequencyMayBeLeftBlank) {
+    EXPECT_TRUE(CRecordBase().ReadConfiguration(SmallCfg("|50|", "||"), BlankLines::EndText));
 }
 
 TEST(ComtradeRead, MultiplierDefaultsToOne) {
