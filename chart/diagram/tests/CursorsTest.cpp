@@ -1,3 +1,4 @@
+#include "chart/diagram/interaction/DiagramHitTest.h"
 #include "chart/diagram/interaction/SampleSearch.h"
 #include "chart/diagram/tests/DiagramFixture.h"
 
@@ -161,6 +162,25 @@ TEST_F(DiagramCursors, NearestSampleOfEachKindOfSignal) {
     EXPECT_EQ(nearest(edges, 16), 10);
     EXPECT_EQ(nearest(edges, 26), 24);
     EXPECT_EQ(nearest(edges, 30), 30);
+}
+
+// Walking the samples from their start at each move would take this test far beyond its time limit.
+TEST_F(DiagramCursors, MouseMovesDoNotWalkALongRecord) {
+    constexpr int kSamples = 500'000;
+    std::vector<ValuePoint> points;
+    for (int index = 0; index < kSamples; ++index)
+        points.push_back({static_cast<double>(index), 80});
+    SetSamples(Signal(0), points).SetStickCursor(true);
+    Signal(1).SetXEnd(kSamples);
+    Signal(1).SetDeltaX(1);
+    Signal(1).SetStickCursor(true);
+    diagram.XAxis().SetRange(kSamples - 101, kSamples - 1);
+
+    for (int move = 0; move < 20'000; ++move) {
+        const int x = move % 1000;
+        ASSERT_EQ(cursors.SnapCursorX(0, kSamples - 100.8 + x / 10), kSamples - 101 + x / 10);
+        ASSERT_EQ(HitTestCurves(diagram, {x, -140}, true), 0);
+    }
 }
 
 /// The diagram shows an XY curve, with the marker of the first cursor on its first point.
