@@ -167,6 +167,7 @@ public:
 
     // Annotations
 
+    std::span<CComment> GetComments() { return m_comments; }
     std::span<const CComment> GetComments() const { return m_comments; }
     void AddComment(CComment comment) { m_comments.push_back(std::move(comment)); }
     void RemoveAllComments() { m_comments.clear(); }

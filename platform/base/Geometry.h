@@ -75,4 +75,11 @@ struct CRect {
                            std::min(bottom, other.bottom)};
         return common.IsEmpty() ? CRect{} : common;
     }
+    /// The smallest rectangle around both; an empty one does not count.
+    [[nodiscard]] constexpr CRect Union(const CRect& other) const {
+        if (IsEmpty() || other.IsEmpty())
+            return IsEmpty() ? other : *this;
+        return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+                std::max(bottom, other.bottom)};
+    }
 };

@@ -103,6 +103,11 @@ void CDC::IntersectClipRect(const CRect& rect) {
     Set(::IntersectClipRect, rect.left, rect.top, rect.right, rect.bottom);
 }
 
+bool CDC::IsClippedAway() const {
+    RECT box{};
+    return !IsMetafile() && GetClipBox(m_output, &box) == NULLREGION;
+}
+
 void CDC::Line(CPoint from, CPoint to) {
     MoveTo(from);
     LineTo(to);
@@ -213,6 +218,10 @@ SavedDC::~SavedDC() {
     RestoreDC(m_dc.Handle(), -1);
     if (m_dc.AttributeHandle() != m_dc.Handle())
         RestoreDC(m_dc.AttributeHandle(), -1);
+}
+
+Unique<HRGN> MakePolygonRegion(std::span<const CPoint> corners, int fillMode) {
+    return Unique<HRGN>(CreatePolygonRgn(AsWinPoints(corners), CountOf(corners), fillMode));
 }
 
 Color TranslateColor(OleColor color) {

@@ -35,6 +35,7 @@ public:
     Color SetTextColor(Color color) { return Set(::SetTextColor, color); }
     UINT SetTextAlign(UINT flags) { return Set(::SetTextAlign, flags); }
     int SetROP2(int mode) { return Set(::SetROP2, mode); }
+    int SetPolyFillMode(int mode) { return Set(::SetPolyFillMode, mode); }
 
     // Mapping.
     int SetMapMode(int mode) { return Set(::SetMapMode, mode); }
@@ -60,6 +61,8 @@ public:
     void IntersectClipRect(const CRect& rect);
     void SelectClipRgn(HRGN region) { Set(::SelectClipRgn, region); }
     void ClearClipping() { SelectClipRgn(nullptr); }
+    /// Whether no output can show. Never so for a metafile.
+    bool IsClippedAway() const;
 
     // Output.
     void MoveTo(CPoint point) { MoveToEx(m_output, point.x, point.y, nullptr); }
@@ -73,6 +76,8 @@ public:
     void Ellipse(const CRect& rect) { ::Ellipse(m_output, rect.left, rect.top, rect.right, rect.bottom); }
     void FillRect(const CRect& rect, HBRUSH brush);
     void FillSolidRect(const CRect& rect, Color color);
+    /// The region is in logical units.
+    void FillRgn(HRGN region, HBRUSH brush) { ::FillRgn(m_output, region, brush); }
     void DrawFocusRect(const CRect& rect);
     void SetPixel(CPoint point, Color color) { ::SetPixel(m_output, point.x, point.y, color); }
     void BitBlt(const CRect& target, const CDC& source, CPoint from, DWORD operation = SRCCOPY);
@@ -198,6 +203,8 @@ private:
     CDC& m_dc;
     HGDIOBJ m_previous;
 };
+
+Unique<HRGN> MakePolygonRegion(std::span<const CPoint> corners, int fillMode);
 
 /// With a system colour replaced by its current value.
 Color TranslateColor(OleColor color);
