@@ -1,0 +1,155 @@
+#include "chart/diagram/drawing/geometry/CurveWalk.h"
+
+#include <vector>
+
+#include "chart/objects/QZSignal.h"
+
+namespace {
+
+/// As many as a reduced column gives.
+constexpr int kPointsPerColumn = 4;
+
+class CCurveWalker {
+public:
+    CCurveWalker(CQZSignal& signal, ValueRange range, const CAxisMapping& xMapping, ICurveConsumer& consumer)
+        : m_signal(signal), m_range(range), m_xMapping(xMapping), m_consumer(consumer) {}
+
+    void WalkSampled();
+    void WalkComposite(CurveEnd end);
+    void WalkXY();
+
+private:
+    void WalkSorted(const CQZSignalPart& part);
+    void WalkColumns(const CQZSignalPart& part, int first, int end);
+    void AddColumn(const CQZSignalPart& part, int first, int end);
+    void AddSamples(const CQZSignalPart& part, int first, int end);
+    void Add(ValuePoint point, bool isSample);
+    std::vector<double> SortedInvalidX() const;
+    bool IsAtSample() const { return !m_signal.GetDrawDiscrete() || m_signal.IsSamplePoint(); }
+
+    CQZSignal& m_signal;
+    ValueRange m_range;
+    const CAxisMapping& m_xMapping;
+    ICurveConsumer& m_consumer;
+};
+
+void CCurveWalker::WalkSampled() {
+    for (int index = 0; index < m_signal.GetNumParts(); ++index) {
+        const CQZSignalPart& part = *m_signal.GetPart(index);
+        if (part.GetType() != PartType::Sampled)
+            continue;
+        if (index > 0)
+            m_consumer.AddGap();
+        const bool scalesX = part.GetXYDiagramMode() && part.GetOutputFactor() != 1;
+        if (part.IsSorted() && !scalesX)
+            WalkSorted(part);
+        else
+            AddSamples(part, 0, part.Count());
+    }
+}
+
+void CCurveWalker::WalkSorted(const CQZSignalPart& part) {
+    // One sample more on each side carries the line to the edges.
+    const int first = std::max(part.LowerBound(m_range.min - part.GetXOffset()) - 1, 0);
+    const int end = std::min(part.UpperBound(m_range.max - part.GetXOffset()) + 1, part.Count());
+    const double columns = m_xMapping.ToPixel(m_range.max) - m_xMapping.ToPixel(m_range.min);
+    if (!m_xMapping.IsLogarithmic() && end - first > kPointsPerColumn * columns)
+        WalkColumns(part, first, end);
+    else
+        AddSamples(part, first, end);
+}
+
+void CCurveWalker::WalkColumns(const CQZSignalPart& part, int first, int end) {
+    const std::vector<double> invalidX = SortedInvalidX();
+    while (first < end) {
+        const double x = part.PointAt(first).x;
+        const double columnEnd = m_xMapping.ToValue(std::rint(m_xMapping.ToPixel(x)) + 0.5);
+        const int next = std::clamp(part.LowerBound(columnEnd - part.GetXOffset()), first + 1, end);
+        const auto invalid = std::ranges::lower_bound(invalidX, x);
+        if (next - first <= kPointsPerColumn || (invalid != invalidX.end() && *invalid <= columnEnd))
+            AddSamples(part, first, next);
+        else
+            AddColumn(part, first, next);
+        first = next;
+    }
+}
+
+void CCurveWalker::AddColumn(const CQZSignalPart& part, int first, int end) {
+    AddSamples(part, first, first + 1);
+    if (const ValueRange range = part.GetRangeOfPoints(first, end); !range.IsEmpty()) {
+        const double x = part.PointAt(first + (end - first) / 2).x;
+        Add({x, range.min}, true);
+        Add({x, range.max}, true);
+    }
+    Add(part.PointAt(end - 1), true);
+}
+
+void CCurveWalker::AddSamples(const CQZSignalPart& part, int first, int end) {
+    for (int index = first; index < end; ++index) {
+        const ValuePoint sample = part.PointAt(index);
+        if (m_signal.GetDrawDiscrete() && index > 0)
+            Add({sample.x, part.PointAt(index - 1).y}, false);
+        Add(sample, true);
+    }
+}
+
+void CCurveWalker::WalkComposite(CurveEnd end) {
+    ValuePoint last = {std::min(m_range.min, m_signal.GetXEnd()), 0};
+    last.y = *m_signal.GetValueAt(last.x);
+    Add(last, false);
+    while (const auto point = m_signal.GetNextPoint()) {
+        if (!(point->x <= m_range.max)) {
+            Add({m_range.max, *m_signal.PeekValueAt(m_range.max)}, false);
+            return;
+        }
+        last = *point;
+        Add(last, IsAtSample());
+    }
+    if (end == CurveEnd::HoldLastValue)
+        Add({m_range.max, last.y}, false);
+}
+
+void CCurveWalker::WalkXY() {
+    auto point = m_signal.GetPointByIndex(-1);
+    // That is the point at the first reference's XBegin, which says nothing about where its samples start.
+    if (CQZSignal* first = m_signal.GetRefSignal(0); point && first->GetSignalType() == SignalType::Sampled) {
+        const auto sample = first->GetPointByIndex(0);
+        point = {{sample->y, m_signal.GetXYValueAt(sample->x)->y}, sample.found};
+    }
+    for (; point; point = m_signal.GetNextPoint())
+        Add(*point, IsAtSample());
+}
+
+void CCurveWalker::Add(ValuePoint point, bool isSample) {
+    if (m_signal.IsInvalidX(point.x))
+        m_consumer.AddGap();
+    else
+        m_consumer.AddPoint(point, isSample);
+}
+
+std::vector<double> CCurveWalker::SortedInvalidX() const {
+    std::vector<double> values;
+    for (int index = 0; index < m_signal.GetNumInvalidX(); ++index) {
+        if (const double x = m_signal.GetInvalidX(index); !std::isnan(x))
+            values.push_back(x);
+    }
+    std::ranges::sort(values);
+    return values;
+}
+
+}  // namespace
+
+void WalkCurve(CQZSignal& signal, ValueRange range, const CAxisMapping& xMapping, CurveEnd end,
+               ICurveConsumer& consumer) {
+    CCurveWalker walker(signal, range, xMapping, consumer);
+    switch (signal.GetSignalType()) {
+    case SignalType::Sampled:
+        return walker.WalkSampled();
+    case SignalType::Composite:
+        return walker.WalkComposite(end);
+    case SignalType::XY:
+        return walker.WalkXY();
+    default:
+        return;
+    }
+}
