@@ -4,12 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/objects/QZSignal.h"
 #include "platform/base/Text.h"
 
 namespace {
-
-constexpr int kHimetricPerTenth = 10;
 
 /// A line ends with CR or CR LF; behind the last break there is no empty line. Control characters become blanks.
 std::vector<std::string> LinesToDraw(std::string_view text) {
@@ -78,15 +75,4 @@ LOGBRUSH DescribeFillBrush(int fillStyle, Color color) {
     if (fillStyle < 1 || fillStyle > CountOf(kHatches))
         return {BS_SOLID, color, 0};
     return {BS_HATCHED, color, kHatches[fillStyle - 1]};
-}
-
-int LengthToLogical(const IChartOwner* owner, CDC& dc, int length) {
-    const int himetric = Saturate(std::int64_t{length} * kHimetricPerTenth);
-    const CSize size = {himetric, himetric};
-    const std::optional<CSize> byOwner = owner ? owner->HimetricToLogical(size) : std::nullopt;
-    return byOwner ? byOwner->cy : dc.HIMETRICtoLP(size).cy;
-}
-
-void CalcMarkerSize(CQZSignal& signal, const IChartOwner* owner, CDC& dc) {
-    signal.SetLogicalMarkerSize(LengthToLogical(owner, dc, signal.GetMarkerSize()));
 }

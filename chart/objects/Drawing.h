@@ -2,10 +2,7 @@
 
 #include <string_view>
 
-#include "chart/objects/ChartOwner.h"
 #include "platform/win/DC.h"
-
-class CQZSignal;
 
 /// The direction in which the lines of a text follow each other. The caller selects a font that is turned to match.
 enum class LineStacking { Downward, LeftToRight, RightToLeft };
@@ -19,9 +16,3 @@ void DrawMultiLineText(CDC& dc, std::string_view text, const CRect& rect,
 
 /// The brush of a signal's FillStyle: 1 to 6 are hatched, all others solid.
 LOGBRUSH DescribeFillBrush(int fillStyle, Color color);
-
-/// Tenths of a millimetre in vertical logical units: by the owner once it has been drawn, else by the device context.
-int LengthToLogical(const IChartOwner* owner, CDC& dc, int length);
-
-/// Sets the signal's logical marker size for this output.
-void CalcMarkerSize(CQZSignal& signal, const IChartOwner* owner, CDC& dc);

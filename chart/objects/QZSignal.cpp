@@ -8,8 +8,6 @@ namespace {
 constexpr const char* kDefaultName = "Signal Pelko";
 constexpr int kHiddenMarker = -1;
 
-std::list<CQZSignal*> g_allSignals;
-
 /// For the sample data of new signals. The C runtime's generator belongs to the host.
 double Random(double from, double width) {
     static std::minstd_rand generator;
@@ -32,7 +30,6 @@ void CreateSampleTransitions(CQZSignalPart& values, CQZSignalPart& reference) {
 
 CQZSignal::CQZSignal(IChartOwner* owner) : m_owner(owner) {
     InitForType();
-    m_registration = g_allSignals.insert(g_allSignals.end(), this);
 }
 
 CQZSignal::CQZSignal(const CQZSignal& other) : CQZSignal(other.m_owner) {
@@ -42,26 +39,19 @@ CQZSignal::CQZSignal(const CQZSignal& other) : CQZSignal(other.m_owner) {
 }
 
 CQZSignal::~CQZSignal() {
-    Unregister();
+    CutReferences();
 }
 
 void CQZSignal::OnDetach() {
-    Unregister();
+    CutReferences();
     m_owner = nullptr;
     RemoveAllData();
 }
 
-void CQZSignal::Unregister() {
+void CQZSignal::CutReferences() {
     SetReferences({});
     while (!m_referrers.empty())
         (*m_referrers.begin())->SetReferences({});
-    if (m_registration)
-        g_allSignals.erase(*m_registration);
-    m_registration.reset();
-}
-
-const std::list<CQZSignal*>& CQZSignal::AllSignals() {
-    return g_allSignals;
 }
 
 void CQZSignal::RequestRedraw(Redraw level) const {

@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <list>
 #include <optional>
 #include <set>
 #include <span>
@@ -58,9 +57,6 @@ public:
     ~CQZSignal() override;
 
     static const DispatchTable<CQZSignal>& Members();
-
-    /// The signals of all charts that have not been let go, oldest first.
-    static const std::list<CQZSignal*>& AllSignals();
 
     // Type and contents
 
@@ -145,7 +141,7 @@ public:
     /// In tenths of a millimetre.
     short GetMarkerSize() const { return m_look.markerSize; }
     void SetMarkerSize(short size) { Change(m_look.markerSize, size); }
-    /// As the layout last set it; see CalcMarkerSize in Drawing.h.
+    /// As the layout last set it.
     int GetLogicalMarkerSize() const { return m_logicalMarkerSize; }
     void SetLogicalMarkerSize(int size) { m_logicalMarkerSize = size; }
     short GetMarkerLineWidth() const { return m_look.markerLineWidth; }
@@ -362,7 +358,7 @@ private:
     }
 
     void OnDetach() override;
-    void Unregister();
+    void CutReferences();
     void InitForType();
     void CreateSampleData();
     void RemoveAllData();
@@ -441,5 +437,4 @@ private:
 
     References m_references = {};
     std::unordered_set<CQZSignal*> m_referrers;  ///< The signals that have this one as a reference.
-    std::optional<std::list<CQZSignal*>::iterator> m_registration;
 };

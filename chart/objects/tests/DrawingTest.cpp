@@ -1,7 +1,8 @@
 #include "chart/objects/Drawing.h"
 
+#include <gmock/gmock.h>
+
 #include "chart/objects/Rectangles.h"
-#include "chart/objects/tests/TestSignals.h"
 #include "tools/testing/Desktop.h"
 
 using testing::ElementsAre;
@@ -52,16 +53,6 @@ TEST_F(Drawing, CentresLinesInEachDirection) {
                 ElementsAre(Pair("a", CPoint{100 + height, 50}), Pair("b", CPoint{100, 50})));
     EXPECT_THAT(Draw("raised\r\n"), ElementsAre(Pair("raised", CPoint{100, 50 + height})));
     EXPECT_THAT(Draw(""), testing::IsEmpty());
-}
-
-TEST_F(Drawing, MarkerSizeComesFromTheOwnerElseFromTheDevice) {
-    RecordingOwner owner;
-    CQZSignal signal;
-    signal.SetMarkerSize(254);
-    CalcMarkerSize(signal, &owner, screen);
-    EXPECT_EQ(signal.GetLogicalMarkerSize(), 127);
-    CalcMarkerSize(signal, nullptr, screen);
-    EXPECT_EQ(signal.GetLogicalMarkerSize(), screen.GetDeviceCaps(LOGPIXELSY));
 }
 
 TEST(FillBrush, IsHatchedForStylesOneToSix) {

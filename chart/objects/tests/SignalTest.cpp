@@ -2,9 +2,6 @@
 
 #include "chart/objects/tests/TestSignals.h"
 
-using testing::Contains;
-using testing::Not;
-
 namespace {
 
 /// Two parts that meet at 30 with different values.
@@ -266,7 +263,6 @@ TEST(Signal, ReferencesEndWithEitherSignalAndNeverRecurse) {
     const auto heldByClient = KeepAlive(*second);
     second = {};
     EXPECT_EQ(band->GetRefSignal(0), nullptr);
-    EXPECT_THAT(CQZSignal::AllSignals(), Not(Contains(heldByClient.get())));
     EXPECT_THAT(PointsOf(*heldByClient), testing::IsEmpty());
 }
 
