@@ -137,6 +137,20 @@ void CDialog::EndDialog(int result) {
         DestroyWindow();
 }
 
+void CDialog::PumpMessages() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        if (message.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return;
+        }
+        if (!HasWindow() || !IsDialogMessageA(Handle(), &message)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+    }
+}
+
 bool CDialog::UpdateData(Exchange direction) {
     try {
         CDataExchange exchange(CWindow(Handle()), direction);

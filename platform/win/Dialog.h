@@ -57,6 +57,10 @@ public:
     /// Ends a modal dialog and destroys a modeless one.
     void EndDialog(int result);
 
+    /// Dispatches the thread's waiting messages, with the keyboard interface of this modeless dialog. A WM_QUIT is
+    /// left for the thread's own loop.
+    void PumpMessages();
+
     /// False when an entry was refused.
     bool UpdateData(Exchange direction);
 
