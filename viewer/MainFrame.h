@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "viewer/Export.h"
+#include "viewer/frame/PlugInFrame.h"
+
+class CRecInfoFrame;
+class CRecord;
+class CRecordContainer;
+class CSignalView;
+enum class SortMode : std::int32_t;
+
+/// Tells the library which module hosts it: "stw.xml" is looked for beside the first caller.
+VIEWER_API void __stdcall InitVeldaBaseDll();
+
+/// The record viewer, as a host sees it. Every call may also come before InitializeView.
+class VIEWER_API CMainFrame : public CPlugInFrame {
+public:
+    CMainFrame();
+    ~CMainFrame() override;
+
+    // A hand-over that fails answers false and leaves the record and the views as they were.
+
+    /// A file in the device format.
+    bool ParseStream(std::string_view dcf, std::string_view url);
+    /// A COMTRADE pair, which takes the header text that was set before.
+    bool ParseStream(std::string_view cfg, std::string_view dat, std::string_view url);
+    /// A zip archive of COMTRADE files. Errors in the archive are shown in message boxes.
+    bool SetZTFFile(std::string_view archive, std::string_view url);
+    /// Renews the settings and the record information, but not the chart. A server's error page counts as empty.
+    void SetHDRFile(std::string_view text);
+
+    /// A chart of several pages is printed on a new page when the information fills more of the page than this.
+    void SetWrap(int percent);
+
+    // These three hold for all viewers of the process.
+    void SetLanguage(std::string_view name);
+    void SetAppTitle(std::string_view title);
+    /// See SettingsSource::choice.
+    void SetIniFile(std::string_view choice);
+
+    /// Reloads the settings and rebuilds all views from the record.
+    void InitSignalView();
+
+    CRecord& GetRecord() const { return m_record; }
+    /// The command that starts the desktop program, without a file; empty when that is not installed.
+    static std::string GetVeldaPath();
+
+protected:
+    std::unique_ptr<CChildFrame> MakeChildFrame() override;
+    ToolBarLayout GetToolBarLayout() const override;
+    ButtonState GetButtonState(int command) const override;
+    int GetSortCommand() const override;
+    void RefreshViews() override;
+
+    bool OnCommand(int id, int code, HWND control) override;
+
+private:
+    CSignalView* GetSignalView() const;
+    CRecInfoFrame* GetInfoFrame() const;
+    void ShowDownloadedRecord(std::string_view url);
+    void LoadSettings();
+
+    // MainFrameCommands.cpp
+    void OnOpenComtrade();
+    std::optional<std::string> OnSaveComtrade();
+    void OnStartVelda();
+    void OnSortMode(SortMode mode);
+    static void ShowPrimaryValues(bool primary);
+
+    std::unique_ptr<CRecordContainer> m_recordContainer;
+    CRecord& m_record;
+    std::string m_lastPath;
+    int m_wrap;
+};
