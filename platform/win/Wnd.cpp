@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/base/ScopedValue.h"
+#include "platform/base/Text.h"
 
 namespace {
 
@@ -10,10 +11,38 @@ constexpr char kObjectProperty[] = "Velda.CWnd";
 
 thread_local CWnd* t_objectBeingCreated = nullptr;
 
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+    reinterpret_cast<std::vector<CWindow>*>(list)->emplace_back(window);
+    return TRUE;
+}
+
 }  // namespace
+
+std::vector<CWindow> CWindow::Descendants() const {
+    std::vector<CWindow> windows;
+    if (m_handle)
+        EnumChildWindows(m_handle, CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+bool CWindow::HasClass(std::string_view className) const {
+    char name[256] = {};
+    GetClassNameA(m_handle, name, CountOf(name));
+    return EqualsNoCase(name, className);
+}
 
 LRESULT CWindow::Send(UINT message, WPARAM wParam, LPARAM lParam) const {
     return m_handle ? SendMessageA(m_handle, message, wParam, lParam) : 0;
+}
+
+void CWindow::SendToDescendants(UINT message, WPARAM wParam, LPARAM lParam) const {
+    for (const CWindow window : Descendants())
+        window.Send(message, wParam, lParam);
+}
+
+void CWindow::Post(UINT message, WPARAM wParam, LPARAM lParam) const {
+    if (m_handle)
+        PostMessageA(m_handle, message, wParam, lParam);
 }
 
 std::string CWindow::GetText() const {

@@ -2,8 +2,12 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/win/Win32.h"
+
+/// Asks a window to update the state of its commands.
+constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 
 /// A window handle with the operations on it; owns nothing. Without a window they do nothing.
 class CWindow {
@@ -14,12 +18,17 @@ public:
     bool HasWindow() const { return m_handle != nullptr; }
     CWindow Parent() const { return CWindow(GetParent(m_handle)); }
     CWindow Item(int id) const { return CWindow(GetDlgItem(m_handle, id)); }
+    /// At any depth.
+    std::vector<CWindow> Descendants() const;
+    bool HasClass(std::string_view className) const;
 
     LRESULT Send(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
     template <class T>
     LRESULT Send(UINT message, WPARAM wParam, T* pointer) const {
         return Send(message, wParam, reinterpret_cast<LPARAM>(pointer));
     }
+    void SendToDescendants(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    void Post(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const;
 
     std::string GetText() const;
     void SetText(const std::string& text) const { SetWindowTextA(m_handle, text.c_str()); }

@@ -4,44 +4,22 @@
 
 #include <utility>
 
-#include "platform/base/Text.h"
 #include "platform/win/Resources.h"
 
 namespace {
 
 PopupWatcher* g_watcher = nullptr;
 
-bool HasClass(HWND window, std::string_view className) {
-    char name[128] = {};
-    GetClassNameA(window, name, CountOf(name));
-    return EqualsNoCase(name, className);
-}
-
-BOOL CALLBACK Collect(HWND window, LPARAM list) {
-    reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
-    return TRUE;
+std::vector<HWND> WindowsOfThread() {
+    std::vector<HWND> windows;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            windows.push_back(window);
+    }
+    return windows;
 }
 
 }  // namespace
-
-void PumpMessages() {
-    constexpr int kMostMessages = 10000;  // Timers may never let the queue run empty.
-    MSG message;
-    for (int i = 0; i < kMostMessages && PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE); ++i) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
-
-bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds) {
-    const ULONGLONG end = GetTickCount64() + milliseconds;
-    for (PumpMessages(); !done(); PumpMessages()) {
-        if (GetTickCount64() > end)
-            return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    }
-    return true;
-}
 
 TestWindow::TestWindow(CSize size) {
     Create({.className = RegisterWindowClass("VeldaTestWindow", CS_DBLCLKS, GetSysColorBrush(COLOR_BTNFACE)),
@@ -88,13 +66,6 @@ void PostCommand(CWindow window, int id) {
                  reinterpret_cast<LPARAM>(window.Item(id).Handle()));
 }
 
-CWindow FindDescendant(CWindow parent, std::string_view className) {
-    std::vector<HWND> windows;
-    EnumChildWindows(parent.Handle(), Collect, reinterpret_cast<LPARAM>(&windows));
-    const auto found = std::ranges::find_if(windows, [&](HWND window) { return HasClass(window, className); });
-    return CWindow(found != windows.end() ? *found : nullptr);
-}
-
 PopupWatcher::PopupWatcher(std::function<void(CWindow)> handler, const char* className)
     : m_handler(std::move(handler)),
       m_className(className),
@@ -107,14 +78,12 @@ PopupWatcher::~PopupWatcher() {
 }
 
 void CALLBACK PopupWatcher::Poll(HWND, UINT, UINT_PTR, DWORD) {
-    std::vector<HWND> windows;
-    EnumThreadWindows(GetCurrentThreadId(), Collect, reinterpret_cast<LPARAM>(&windows));
-    for (const HWND window : windows) {
+    for (const HWND window : WindowsOfThread()) {
         PopupWatcher* chosen = nullptr;
         bool seen = !IsWindowVisible(window);
         for (PopupWatcher* watcher = g_watcher; watcher; watcher = watcher->m_outer) {
             seen = seen || watcher->m_seen.contains(window);
-            if (!chosen && HasClass(window, watcher->m_className))
+            if (!chosen && CWindow(window).HasClass(watcher->m_className))
                 chosen = watcher;
         }
         if (chosen && !seen) {

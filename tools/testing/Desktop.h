@@ -5,11 +5,8 @@
 #include <ostream>
 #include <set>
 
-#include "tools/picture/Picture.h"
-
-void PumpMessages();
-/// False when the time ran out first.
-[[nodiscard]] bool PumpUntil(const std::function<bool()>& done, DWORD milliseconds = 20000);
+#include "tools/common/Picture.h"
+#include "tools/common/WindowTools.h"
 
 /// A visible window without a frame at the top left of the screen, in the foreground.
 class TestWindow : public CWnd {
@@ -34,9 +31,6 @@ void Drag(CWindow window, CPoint from, CPoint to);
 void PressKey(CWindow window, int virtualKey);
 /// Posts what a click on a dialog's button sends.
 void PostCommand(CWindow window, int id);
-
-/// The first descendant of a window class, at any depth.
-CWindow FindDescendant(CWindow parent, std::string_view className);
 
 /// Stands in for the user in modal loops: calls the handler once for every dialog or message box that this thread
 /// shows. A watcher that starts later has the windows to itself until it ends.

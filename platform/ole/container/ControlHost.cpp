@@ -3,9 +3,10 @@
 #include "platform/win/DC.h"
 
 /// What the control sees of its container. It has no menus, borders or ambient properties to offer.
-class CControlSite final : public CComObject<IOleClientSite, IOleInPlaceSite> {
+class CControlSite final : public CComObject<IOleClientSite, IOleInPlaceSite, IServiceProvider> {
 public:
-    CControlSite(HWND parent, const CRect& rect) : m_parent(parent), m_rect(rect) {}
+    CControlSite(HWND parent, const CRect& rect, IServiceProvider* services)
+        : m_parent(parent), m_rect(rect), m_services(services) {}
 
     HWND ParentWindow() const { return m_parent; }
     const CRect& Rect() const { return m_rect; }
@@ -48,13 +49,23 @@ public:
     STDMETHODIMP DeactivateAndUndo() override { return E_NOTIMPL; }
     STDMETHODIMP OnPosRectChange(LPCRECT) override { return S_OK; }
 
+    // IServiceProvider
+    STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override {
+        return ComBoundary([&] {
+            Required(object) = nullptr;
+            return m_services ? m_services->QueryService(service, iid, object) : E_NOINTERFACE;
+        });
+    }
+
 private:
     HWND m_parent;
     CRect m_rect;
+    ComPtr<IServiceProvider> m_services;
 };
 
-CControlHost::CControlHost(const CLSID& classId, HWND parent, const CRect& rect, IPropertyBag* properties)
-    : m_site(MakeCom<CControlSite>(parent, rect)) {
+CControlHost::CControlHost(const CLSID& classId, HWND parent, const CRect& rect, IPropertyBag* properties,
+                           IServiceProvider* services)
+    : m_site(MakeCom<CControlSite>(parent, rect, services)) {
     try {
         Start(classId, properties);
     } catch (...) {

@@ -5,12 +5,29 @@
 
 class CControlSite;
 
+/// Keeps OLE initialised on the thread; a browser that loads plug-ins need not have done that.
+class COleSession {
+public:
+    COleSession() : m_started(SUCCEEDED(OleInitialize(nullptr))) {}
+    ~COleSession() {
+        if (m_started)
+            OleUninitialize();
+    }
+
+    COleSession(const COleSession&) = delete;
+    COleSession& operator=(const COleSession&) = delete;
+
+private:
+    bool m_started;
+};
+
 /// Holds one ActiveX control, active in place, as a child of a window.
 class CControlHost {
 public:
     /// Loads the control from `properties`, or else initialises it as new. Throws CComError; with
-    /// REGDB_E_CLASSNOTREG when the control is not installed.
-    CControlHost(const CLSID& classId, HWND parent, const CRect& rect, IPropertyBag* properties = nullptr);
+    /// REGDB_E_CLASSNOTREG when the control is not installed. The control reaches `services` through its site.
+    CControlHost(const CLSID& classId, HWND parent, const CRect& rect, IPropertyBag* properties = nullptr,
+                 IServiceProvider* services = nullptr);
     ~CControlHost();
 
     CControlHost(const CControlHost&) = delete;
@@ -25,20 +42,7 @@ private:
     void Start(const CLSID& classId, IPropertyBag* properties);
     void Stop();
 
-    /// Keeps OLE initialised on the thread; a browser that loads plug-ins need not have done that.
-    class OleSession {
-    public:
-        OleSession() : m_started(SUCCEEDED(OleInitialize(nullptr))) {}
-        ~OleSession() {
-            if (m_started)
-                OleUninitialize();
-        }
-
-    private:
-        bool m_started;
-    };
-
-    OleSession m_session;
+    COleSession m_session;
     ComPtr<CControlSite> m_site;
     ComPtr<IOleObject> m_object;
 };

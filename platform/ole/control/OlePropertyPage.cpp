@@ -1,7 +1,6 @@
 #include "platform/ole/control/OlePropertyPage.h"
 
 #include "platform/base/ScopedValue.h"
-#include "platform/base/Text.h"
 #include "platform/win/Resources.h"
 
 namespace {
@@ -16,13 +15,11 @@ CSize MeasureTemplate(UINT templateId) {
 }
 
 bool IsUserChange(CWindow control, int code) {
-    char name[16] = {};
-    GetClassNameA(control.Handle(), name, CountOf(name));
-    if (EqualsNoCase(name, "Edit"))
+    if (control.HasClass("Edit"))
         return code == EN_CHANGE;
-    if (EqualsNoCase(name, "ComboBox"))
+    if (control.HasClass("ComboBox"))
         return code == CBN_SELCHANGE || code == CBN_EDITCHANGE;
-    return EqualsNoCase(name, "Button") && code == BN_CLICKED && (control.GetStyle() & BS_TYPEMASK) > BS_DEFPUSHBUTTON;
+    return control.HasClass("Button") && code == BN_CLICKED && (control.GetStyle() & BS_TYPEMASK) > BS_DEFPUSHBUTTON;
 }
 
 }  // namespace

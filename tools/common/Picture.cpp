@@ -1,4 +1,4 @@
-#include "tools/picture/Picture.h"
+#include "tools/common/Picture.h"
 
 #include <zlib.h>
 

@@ -1,0 +1,124 @@
+#include "platform/ole/Download.h"
+
+#include <urlmon.h>
+
+#include <array>
+
+/// Collects the data of one binding. URL monikers hold it until the binding has stopped.
+class CBindCallback final : public CComObject<IBindStatusCallback, IHttpNegotiate> {
+public:
+    explicit CBindCallback(CDownload::Completion completion) : m_completion(std::move(completion)) {}
+
+    void Start(const std::string& url, IUnknown* site) {
+        const auto alive = KeepAlive();
+        if (FAILED(ComBoundary([&] { return Bind(url, site); })))
+            Finish(false);
+    }
+
+    void Abort() {
+        m_completion = nullptr;
+        if (const ComPtr<IBinding> binding = m_binding)
+            binding->Abort();
+    }
+
+    // IBindStatusCallback
+    STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO* info) override {
+        return ComBoundary([&] {
+            Required(flags) = BINDF_ASYNCHRONOUS | BINDF_ASYNCSTORAGE | BINDF_PULLDATA;
+            Required(info).dwBindVerb = BINDVERB_GET;
+        });
+    }
+
+    STDMETHODIMP OnStartBinding(DWORD, IBinding* binding) override {
+        m_binding = binding;
+        return S_OK;
+    }
+
+    STDMETHODIMP OnProgress(ULONG, ULONG announced, ULONG status, LPCWSTR) override {
+        if (status == BINDSTATUS_BEGINDOWNLOADDATA)
+            m_announcedSize = announced;
+        return S_OK;
+    }
+
+    STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
+        if (m_completion && medium && medium->tymed == TYMED_ISTREAM && !m_failed)
+            m_failed = FAILED(ComBoundary([&] { ReadAvailable(Required(medium->pstm)); }));
+        return m_failed ? E_ABORT : S_OK;
+    }
+
+    STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override {
+        const auto alive = KeepAlive();
+        m_binding = nullptr;
+        // A connection that the server closes early can pass for a success.
+        return ComBoundary([&] { Finish(SUCCEEDED(result) && !m_failed && m_content.size() >= m_announcedSize); });
+    }
+
+    STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
+    STDMETHODIMP OnLowResource(DWORD) override { return S_OK; }
+    STDMETHODIMP OnObjectAvailable(REFIID, IUnknown*) override { return S_OK; }
+
+    // IHttpNegotiate
+    STDMETHODIMP BeginningTransaction(LPCWSTR, LPCWSTR, DWORD, LPWSTR* addedHeaders) override {
+        return ComBoundary([&] { Required(addedHeaders) = nullptr; });
+    }
+
+    STDMETHODIMP OnResponse(DWORD status, LPCWSTR, LPCWSTR, LPWSTR* addedHeaders) override {
+        constexpr DWORD kFirstErrorStatus = 400;
+        m_failed = status >= kFirstErrorStatus;
+        if (addedHeaders)
+            *addedHeaders = nullptr;
+        return S_OK;
+    }
+
+private:
+    HRESULT Bind(const std::string& url, IUnknown* site) {
+        ComPtr<IBindHost> host;
+        if (const auto services = QueryAs<IServiceProvider>(site))
+            services->QueryService(SID_SBindHost, IID_IBindHost, &host);
+
+        std::wstring name = Widen(url);
+        ComPtr<IBindCtx> context;
+        ComPtr<IMoniker> moniker;
+        ComPtr<IStream> stream;
+        if (host) {
+            ThrowIfFailed(CreateBindCtx(0, &context));
+            ThrowIfFailed(host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
+            return host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
+        }
+        ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
+        ThrowIfFailed(CreateURLMonikerEx(nullptr, name.c_str(), &moniker, URL_MK_UNIFORM));
+        return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
+    }
+
+    void ReadAvailable(IStream& stream) {
+        std::array<char, 32768> piece;
+        for (HRESULT result = S_OK; result == S_OK;) {
+            ULONG count = 0;
+            result = stream.Read(piece.data(), CountOf(piece), &count);
+            m_content.append(piece.data(), count);
+            if (result == E_PENDING || (result == S_OK && count == 0))
+                return;
+            ThrowIfFailed(result);
+        }
+    }
+
+    void Finish(bool complete) {
+        if (const auto completion = std::exchange(m_completion, nullptr))
+            completion(complete ? std::optional(std::move(m_content)) : std::nullopt);
+    }
+
+    CDownload::Completion m_completion;
+    ComPtr<IBinding> m_binding;
+    std::string m_content;
+    std::size_t m_announcedSize = 0;
+    bool m_failed = false;
+};
+
+CDownload::CDownload(const std::string& url, IUnknown* site, Completion completion)
+    : m_callback(MakeCom<CBindCallback>(std::move(completion))) {
+    m_callback->Start(url, site);
+}
+
+CDownload::~CDownload() {
+    m_callback->Abort();
+}

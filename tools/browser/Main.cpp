@@ -1,0 +1,123 @@
+// Stands in for a browser that loads plug-ins and controls: one window with one embedding.
+
+#include <cstdio>
+#include <stdexcept>
+
+#include "platform/win/Resources.h"
+#include "tools/browser/Pages.h"
+#include "tools/common/Picture.h"
+#include "tools/common/WindowTools.h"
+
+namespace {
+
+constexpr char kUsage[] = "usage: browser [--activex | --recorder] [--snapshot FILE.png] [RECORD] [name=value ...]";
+constexpr CSize kPageSize{1100, 900};
+constexpr DWORD kLoadingTime = 300'000;
+constexpr DWORD kSettlingTime = 250;  // Toolbars update their buttons by timer.
+
+struct Options {
+    enum class Page { Plugin, ViewerControl, Recorder } page = Page::Plugin;
+    std::string snapshot;
+    std::string record;
+    PageParameters parameters;
+};
+
+bool IsParameter(std::string_view argument) {
+    const auto end = argument.find_first_of("=:/\\.");
+    return end != argument.npos && argument[end] == '=';
+}
+
+Options ParseOptions(std::span<char*> arguments) {
+    Options options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string argument = arguments[i];
+        const auto equals = argument.find('=');
+        if (argument == "--activex")
+            options.page = Options::Page::ViewerControl;
+        else if (argument == "--recorder")
+            options.page = Options::Page::Recorder;
+        else if (argument == "--snapshot" && i + 1 < arguments.size())
+            options.snapshot = arguments[++i];
+        else if (IsParameter(argument))
+            options.parameters.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
+        else if (options.record.empty() && !argument.starts_with("--"))
+            options.record = argument;
+        else
+            throw std::runtime_error(kUsage);
+    }
+    if (options.record.empty() != (options.page == Options::Page::Recorder))
+        throw std::runtime_error(kUsage);
+    return options;
+}
+
+class CBrowserWindow : public CWnd {
+public:
+    explicit CBrowserWindow(const Options& options) {
+        constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN | WS_VISIBLE;
+        RECT frame = ToWin(CRect::FromSize({}, kPageSize));
+        AdjustWindowRect(&frame, kStyle, FALSE);
+        Create({.title = options.record.empty() ? "Recorder" : options.record,
+                .style = kStyle,
+                .rect = CRect::FromSize({}, FromWin(frame).Size())});
+
+        if (options.page == Options::Page::Recorder) {
+            m_embedding = EmbedRecorder(*this);
+        } else if (options.page == Options::Page::ViewerControl) {
+            m_embedding = EmbedViewerControl(ToUrl(options.record), options.parameters, *this);
+        } else {
+            m_plugin.emplace(GetModuleFolder(), kViewerMimeType);
+            m_embedding = EmbedPlugin(*m_plugin, ToUrl(options.record), options.parameters, *this);
+        }
+    }
+
+    const IEmbedding& Embedding() const { return *m_embedding; }
+    bool IsClosed() const { return m_closed; }
+
+private:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != WM_CLOSE)
+            return CWnd::WindowProc(message, wParam, lParam);
+        m_closed = true;
+        return 0;
+    }
+
+    void OnSize(CSize client) override {
+        if (m_embedding)
+            m_embedding->Move(CRect::FromSize({}, client));
+    }
+
+    std::optional<CPluginModule> m_plugin;
+    std::unique_ptr<IEmbedding> m_embedding;
+    bool m_closed = false;
+};
+
+void Run(const Options& options) {
+    const COleSession ole;
+    const CBrowserWindow window(options);
+    const IEmbedding& embedding = window.Embedding();
+    std::ignore = PumpUntil([&] { return window.IsClosed() || !embedding.IsLoading(); }, kLoadingTime);
+    PumpFor(kSettlingTime);
+    if (window.IsClosed())
+        return;
+    if (!options.record.empty() && !ShowsRecord(embedding.Window()))
+        throw std::runtime_error(options.record + " is missing, or is no record that the viewer can read");
+
+    if (options.snapshot.empty())
+        std::ignore = PumpUntil([&] { return window.IsClosed(); }, INFINITE);
+    else if (!CPicture(embedding.Window()).SavePng(options.snapshot))
+        throw std::runtime_error(options.snapshot + " could not be written");
+}
+
+}  // namespace
+
+int main(int count, char* arguments[]) {
+    try {
+        Run(ParseOptions(std::span(arguments, count).subspan(1)));
+        return 0;
+    } catch (const CComError& error) {
+        std::fprintf(stderr, "browser: the control failed with 0x%08lX; is it registered?\n", error.Result());
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "browser: %s\n", error.what());
+    }
+    return 1;
+}

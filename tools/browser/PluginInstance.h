@@ -1,0 +1,81 @@
+#pragma once
+
+#include <deque>
+#include <optional>
+
+#include "platform/ole/Download.h"
+#include "tools/browser/Embedding.h"
+#include "tools/browser/PluginModule.h"
+
+/// A plug-in on a page. Its requests are served from the message loop, one after the other.
+class CPluginInstance : public IEmbedding {
+public:
+    struct UrlRequest {
+        std::string url;
+        std::optional<std::string> target;
+
+        bool operator==(const UrlRequest&) const = default;
+    };
+
+    /// Creates the instance, which has no window yet. Throws std::runtime_error when the plug-in refuses.
+    CPluginInstance(const CPluginModule& module, const PageParameters& attributes);
+    ~CPluginInstance() override { Destroy(); }
+
+    void CreatePluginWindow(HWND parent, const CRect& rect);
+    /// Ends the instance and leaves its window.
+    void Destroy();
+
+    /// Without a target, the content is fetched and streamed to the plug-in. One that cannot be had never arrives.
+    void Request(const std::string& url, const char* target = nullptr);
+    const std::vector<UrlRequest>& Requests() const { return m_requests; }
+
+    CWindow Window() const override { return m_window; }
+    void Move(const CRect& rect) override;
+    bool IsLoading() const override { return !m_queue.empty(); }
+
+private:
+    friend class CPluginStream;
+
+    /// Brings the requests back to the message loop.
+    class CScheduler : public CWnd {
+    public:
+        explicit CScheduler(CPluginInstance& instance);
+
+    private:
+        bool OnCommand(int, int, HWND) override;
+
+        CPluginInstance& m_instance;
+    };
+
+    void ServeNextRequest();
+
+    const CPluginModule& m_module;
+    NPP_t m_instance{nullptr, this};
+    CWindow m_window;
+    NPWindow m_pluginWindow{};
+    std::vector<UrlRequest> m_requests;
+    std::deque<std::string> m_queue;
+    std::unique_ptr<CDownload> m_download;
+    std::optional<std::optional<std::string>> m_fetched;  // The outcome for the first of the queue.
+    CScheduler m_scheduler{*this};
+};
+
+/// One file on its way to a plug-in. Unless it is ended before, it ends with this object, as broken off by the user.
+class CPluginStream {
+public:
+    /// `announcedLength` is 0 when the length is not known.
+    CPluginStream(CPluginInstance& instance, std::string url, std::size_t announcedLength);
+    ~CPluginStream() { End(NPRES_USER_BREAK); }
+
+    /// In pieces, as they come from a network. False when the plug-in refuses one.
+    bool Write(std::string_view bytes);
+    NPError End(NPReason reason);
+
+private:
+    const NPPluginFuncs& m_plugin;
+    NPP m_instance;
+    std::string m_url;
+    NPStream m_stream{};
+    std::int32_t m_offset = 0;
+    bool m_open = false;
+};
