@@ -1,0 +1,56 @@
+#include "platform/ole/Download.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
+#include "tools/testing/Automation.h"
+#include "tools/testing/HttpServer.h"
+
+namespace {
+
+using enum HttpServer::Delivery;
+
+std::optional<std::string> Fetch(const std::string& url) {
+    std::optional<std::optional<std::string>> outcome;
+    const CDownload download(url, nullptr, [&](std::optional<std::string> content) { outcome = std::move(content); });
+    EXPECT_TRUE(PumpUntil([&] { return outcome.has_value(); })) << url;
+    return outcome.value_or(std::nullopt);
+}
+
+std::string Content() {
+    std::string content;
+    for (int i = 0; i < 300'000; ++i)
+        content += static_cast<char>(i % 251);
+    return content;
+}
+
+}  // namespace
+
+TEST(Download, DeliversAFileWholeOrNotAtAll) {
+    const std::string content = Content();
+    HttpServer server;
+    const TempFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "local", content));
+
+    EXPECT_TRUE(Fetch(server.Add("whole", content)) == content);
+    EXPECT_TRUE(Fetch(server.Add("slow", content, Slow)) == content);
+    EXPECT_TRUE(Fetch("file:///" + folder / "local") == content);
+
+    EXPECT_FALSE(Fetch(server.Add("broken", content, BrokenOff)).has_value());
+    EXPECT_FALSE(Fetch(server.Add("small", "12345678", BrokenOff)).has_value());
+    EXPECT_FALSE(Fetch(server.UrlOf("missing")).has_value());
+    EXPECT_FALSE(Fetch("file:///" + folder / "missing").has_value());
+    EXPECT_FALSE(Fetch("nonsense:").has_value());
+}
+
+TEST(Download, EndsInSilenceAndLetsGoOfTheModule) {
+    HttpServer server;
+    {
+        const CDownload download(server.Add("held", Content(), Held), nullptr, [](auto) { ADD_FAILURE(); });
+        ASSERT_TRUE(PumpUntil([&] { return server.WasAskedFor("held"); }));
+        PumpFor(50);
+    }
+    server.Release("held");
+    EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }, 3000));
+}

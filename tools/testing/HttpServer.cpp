@@ -1,0 +1,118 @@
+#include "tools/testing/HttpServer.h"
+
+#include <winsock2.h>
+
+#include <stdexcept>
+
+#include "platform/base/Numeric.h"
+#include "platform/base/ScopedValue.h"
+#include "platform/base/Text.h"
+
+namespace {
+
+void Send(SOCKET client, std::string_view bytes) {
+    for (int sent = 0; !bytes.empty() && (sent = send(client, bytes.data(), CountOf(bytes), 0)) > 0;)
+        bytes.remove_prefix(sent);
+}
+
+/// The path of a request, without its first slash.
+std::string ReceiveName(SOCKET client) {
+    constexpr DWORD kPatience = 5000;
+    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&kPatience), sizeof kPatience);
+    std::string request;
+    for (char c = 0; !request.ends_with("\r\n\r\n") && recv(client, &c, 1, 0) == 1;)
+        request += c;
+    const auto words = Split(request, ' ');
+    return words.size() > 1 && words[1].starts_with('/') ? std::string(words[1].substr(1)) : "";
+}
+
+std::string Head(const char* status, std::size_t length = 0) {
+    return Printf("HTTP/1.1 %s\r\nConnection: close\r\nCache-Control: no-store\r\n", status) +
+           (length > 0 ? "Content-Length: " + std::to_string(length) + "\r\n" : "") + "\r\n";
+}
+
+}  // namespace
+
+HttpServer::HttpServer() {
+    WSADATA version;
+    WSAStartup(MAKEWORD(2, 2), &version);
+    m_listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    auto* name = reinterpret_cast<sockaddr*>(&address);
+    int size = sizeof address;
+    if (bind(m_listener, name, size) || listen(m_listener, SOMAXCONN) || getsockname(m_listener, name, &size))
+        throw std::runtime_error("no port for the web server");
+    m_port = ntohs(address.sin_port);
+    m_acceptor = std::thread([this] { Accept(); });
+}
+
+HttpServer::~HttpServer() {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_stopping = true;
+    }
+    m_released.notify_all();
+    closesocket(m_listener);
+    m_acceptor.join();
+    WSACleanup();
+}
+
+std::string HttpServer::Add(const std::string& name, std::string content, Delivery delivery) {
+    const std::lock_guard lock(m_mutex);
+    m_files[name] = {std::move(content), delivery};
+    return UrlOf(name);
+}
+
+std::string HttpServer::UrlOf(const std::string& name) const {
+    return "http://127.0.0.1:" + std::to_string(m_port) + '/' + name;
+}
+
+void HttpServer::Release(const std::string& name) {
+    const std::lock_guard lock(m_mutex);
+    m_files.at(name).delivery = Delivery::Whole;
+    m_released.notify_all();
+}
+
+bool HttpServer::WasAskedFor(const std::string& name) const {
+    const std::lock_guard lock(m_mutex);
+    return m_files.at(name).asked;
+}
+
+void HttpServer::Accept() {
+    std::vector<std::jthread> answers;
+    for (SOCKET client; (client = accept(m_listener, nullptr, nullptr)) != INVALID_SOCKET;)
+        answers.emplace_back([this, client] { Answer(client); });
+}
+
+void HttpServer::Answer(Socket client) {
+    const ScopeExit hangUp([client] { closesocket(client); });
+    const std::string name = ReceiveName(client);
+    std::unique_lock lock(m_mutex);
+    if (!m_files.contains(name)) {
+        const std::string page = "<html><body>No such file</body></html>";
+        return Send(client, Head("404 Not Found", page.size()) + page);
+    }
+    m_files[name].asked = true;
+    const File file = m_files[name];
+    lock.unlock();
+
+    if (file.delivery == Delivery::Slow) {
+        constexpr std::size_t kPieces = 20;
+        const std::size_t piece = file.content.size() / kPieces + 1;
+        Send(client, Head("200 OK"));
+        for (std::size_t at = 0; at < file.content.size(); at += piece, Sleep(10))
+            Send(client, file.content.substr(at, piece));
+        return;
+    }
+
+    const std::size_t half = file.content.size() / 2;
+    Send(client, Head("200 OK", file.content.size()) + file.content.substr(0, half));
+    if (file.delivery == Delivery::BrokenOff)
+        return;
+    lock.lock();
+    m_released.wait(lock, [&] { return m_stopping || m_files[name].delivery != Delivery::Held; });
+    lock.unlock();
+    Send(client, file.content.substr(half));
+}

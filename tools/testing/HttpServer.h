@@ -1,0 +1,48 @@
+#pragma once
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+/// A web server on 127.0.0.1. What it does not have, it answers with 404 and an error page.
+class HttpServer {
+public:
+    enum class Delivery {
+        Whole,
+        Held,       ///< The second half waits for Release.
+        Slow,       ///< In small pieces with pauses, and without an announced length.
+        BrokenOff,  ///< The connection closes after the first half.
+    };
+
+    HttpServer();
+    ~HttpServer();
+
+    /// Returns the file's URL.
+    std::string Add(const std::string& name, std::string content, Delivery delivery = Delivery::Whole);
+    std::string UrlOf(const std::string& name) const;
+    void Release(const std::string& name);
+    bool WasAskedFor(const std::string& name) const;
+
+private:
+    using Socket = std::uintptr_t;
+
+    struct File {
+        std::string content;
+        Delivery delivery = Delivery::Whole;
+        bool asked = false;
+    };
+
+    void Accept();
+    void Answer(Socket client);
+
+    Socket m_listener;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_released;
+    std::map<std::string, File> m_files;
+    bool m_stopping = false;
+    std::thread m_acceptor;
+};
