@@ -5,6 +5,9 @@
 
 namespace {
 
+/// A line through the middle of the plot must not have its texts change sides with the rounding of each new size.
+constexpr int kMiddleTolerance = 1;
+
 bool HasTitleBeside(const CQZAxis& axis) {
     return (axis.GetType() & kAxisTitleBeside) != 0;
 }
@@ -90,7 +93,8 @@ CRect CAxisPainter::DrawXTitle() {
 
     const CQZAxis* yAxis = m_diagram.YAxis(0);
     const bool crossesOnRight = m_xSide == kAxisAtOrigin && yAxis && yAxis->IsEnabled() &&
-                                yAxis->GetSide() == kAxisAtOrigin && FirstYLineX() > m_plot.Center().x;
+                                yAxis->GetSide() == kAxisAtOrigin &&
+                                FirstYLineX() > m_plot.Center().x + kMiddleTolerance;
     int left = m_plot.right - m_margin - size.cx;
     if (beside)
         left = m_plot.Center().x - size.cx / 2;
@@ -145,7 +149,7 @@ std::string CAxisPainter::XLabel(int tick) const {
 }
 
 bool CAxisPainter::AreXTextsAbove() const {
-    return m_xSide == kAxisTopOrRight || (m_xSide == kAxisAtOrigin && m_xLineY < m_plot.Center().y);
+    return m_xSide == kAxisTopOrRight || (m_xSide == kAxisAtOrigin && m_xLineY < m_plot.Center().y - kMiddleTolerance);
 }
 
 /// Rows count away from the line of the axis.
@@ -236,7 +240,8 @@ CPoint CAxisPainter::YTitleCenter(const CQZAxis& axis, const YLabelColumn& colum
     const int x = right - title.cx + title.cx / 2;
     if (axis.GetSide() != kAxisAtOrigin)
         return {x, m_plot.top};
-    const bool crossesHigh = m_xAxis.IsEnabled() && m_xSide == kAxisAtOrigin && m_xLineY > m_plot.Center().y;
+    const bool crossesHigh =
+        m_xAxis.IsEnabled() && m_xSide == kAxisAtOrigin && m_xLineY > m_plot.Center().y + kMiddleTolerance;
     return {x, crossesHigh ? m_plot.bottom + title.cy / 2 + m_margin : m_plot.top - 2 * m_margin};
 }
 

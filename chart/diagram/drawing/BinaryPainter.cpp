@@ -4,13 +4,18 @@
 
 namespace {
 
-/// Any other value leaves a gap.
 enum class BinaryValue : short {
     Pulse = -3,  ///< Low, with a pennant at its start.
+    Gap = -2,
     Solid = -1,
     Low = 0,
     High = 1,
 };
+
+BinaryValue ToBinaryValue(short code) {
+    const auto value = static_cast<BinaryValue>(code);
+    return value >= BinaryValue::Pulse && value <= BinaryValue::High ? value : BinaryValue::Gap;
+}
 
 struct Run {
     int left = 0;
@@ -24,13 +29,13 @@ struct Run {
 std::vector<Run> CollectRuns(CQZDiagram& diagram, CQZSignalPart& part) {
     const ValueRange range = diagram.XAxis().GetDrawnRange();
     const CRect& plot = diagram.Layout().plot;
-    const auto initial = static_cast<BinaryValue>(*part.GetBinaryValueAt(range.min));
+    const BinaryValue initial = ToBinaryValue(*part.GetBinaryValueAt(range.min));
     Run run = {plot.left, plot.right, initial == BinaryValue::Pulse ? BinaryValue::Low : initial};
 
     std::vector<Run> runs;
     while (const auto change = part.GetNextBinaryPoint()) {
         const double x = change->x + part.GetXOffset();
-        const auto value = static_cast<BinaryValue>(change->value);
+        const BinaryValue value = ToBinaryValue(change->value);
         if (x > range.max)
             break;
         if (value == run.value && value != BinaryValue::Pulse)
@@ -73,6 +78,8 @@ void DrawPart(CDC& dc, CQZDiagram& diagram, const CQZSignal& signal, int partInd
             else
                 fillBrush.SelectInto(dc);
             dc.Rectangle({run.left, row.top, run.right + onePixel, row.bottom});
+            break;
+        case BinaryValue::Gap:
             break;
         case BinaryValue::Low:
             dc.Line({run.left, middle}, {run.right, middle});

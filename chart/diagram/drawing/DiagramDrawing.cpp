@@ -75,6 +75,9 @@ void DrawStrip(CDC& dc, CQZDiagram& diagram, const CRect& strip) {
     ClipTo(dc, diagram.GetRect(), columns);
     dc.FillSolidRect(erased, diagram.GetBackgroundColor());
     DrawPlotContents(dc, diagram, columns);
+    // Axes through the origin have their texts inside the plot.
+    ClipTo(dc, erased, columns);
+    DrawAxes(dc, diagram);
 }
 
 /// Comes last in a paint: client code runs behind the message box, and may delete the diagram.

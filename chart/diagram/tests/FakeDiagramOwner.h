@@ -84,7 +84,9 @@ public:
 
 /// Makes the signal a sampled one with these points.
 inline CQZSignal& SetSamples(CQZSignal& signal, const std::vector<ValuePoint>& points) {
+    const std::string name = signal.GetName();
     signal.SetSignalType(SignalType::Sampled);
+    signal.GetNames().name = name;
     for (const ValuePoint& point : points)
         signal.SetValueAt(point.x, point.y);
     return signal;

@@ -6,8 +6,20 @@
 
 namespace {
 
-/// As many as a reduced column gives.
+/// The most that a reduced column gives.
 constexpr int kPointsPerColumn = 4;
+
+/// The first index from `low` up to `high` whose X is not below x. The cost grows with its distance from `low` only.
+int FindNearby(const CQZSignalPart& part, double x, int low, int high) {
+    for (int step = 1; low < high; step = std::min(2 * step, kMaxSamples)) {
+        const int probe = low + std::min(step, (high - low) / 2);
+        if (part.PointAt(probe).x < x)
+            low = probe + 1;
+        else
+            high = probe;
+    }
+    return low;
+}
 
 class CCurveWalker {
 public:
@@ -22,6 +34,7 @@ private:
     void WalkSorted(const CQZSignalPart& part);
     void WalkColumns(const CQZSignalPart& part, int first, int end);
     void AddColumn(const CQZSignalPart& part, int first, int end);
+    bool IsSeamless(const CQZSignalPart& part, int index) const;
     void AddSamples(const CQZSignalPart& part, int first, int end);
     void Add(ValuePoint point, bool isSample);
     std::vector<double> SortedInvalidX() const;
@@ -31,6 +44,7 @@ private:
     ValueRange m_range;
     const CAxisMapping& m_xMapping;
     ICurveConsumer& m_consumer;
+    double m_lastY = 0;
 };
 
 void CCurveWalker::WalkSampled() {
@@ -64,7 +78,7 @@ void CCurveWalker::WalkColumns(const CQZSignalPart& part, int first, int end) {
     while (first < end) {
         const double x = part.PointAt(first).x;
         const double columnEnd = m_xMapping.ToValue(std::rint(m_xMapping.ToPixel(x)) + 0.5);
-        const int next = std::clamp(part.LowerBound(columnEnd - part.GetXOffset()), first + 1, end);
+        const int next = FindNearby(part, columnEnd, first + 1, end);
         const auto invalid = std::ranges::lower_bound(invalidX, x);
         if (next - first <= kPointsPerColumn || (invalid != invalidX.end() && *invalid <= columnEnd))
             AddSamples(part, first, next);
@@ -74,14 +88,27 @@ void CCurveWalker::WalkColumns(const CQZSignalPart& part, int first, int end) {
     }
 }
 
+/// The line snakes from extreme to extreme, so that it covers each column only once.
 void CCurveWalker::AddColumn(const CQZSignalPart& part, int first, int end) {
-    AddSamples(part, first, first + 1);
+    if (!IsSeamless(part, first))
+        AddSamples(part, first, first + 1);
     if (const ValueRange range = part.GetRangeOfPoints(first, end); !range.IsEmpty()) {
         const double x = part.PointAt(first + (end - first) / 2).x;
-        Add({x, range.min}, true);
-        Add({x, range.max}, true);
+        const bool downward = m_lastY > (range.min + range.max) / 2;
+        Add({x, downward ? range.max : range.min}, true);
+        Add({x, downward ? range.min : range.max}, true);
     }
-    Add(part.PointAt(end - 1), true);
+    if (!IsSeamless(part, end))
+        Add(part.PointAt(end - 1), true);
+}
+
+/// Whether a valid sample follows another within a pixel, so that it does not show where the line between them runs.
+bool CCurveWalker::IsSeamless(const CQZSignalPart& part, int index) const {
+    if (index == 0 || index == part.Count())
+        return false;
+    const ValuePoint before = part.PointAt(index - 1);
+    const ValuePoint after = part.PointAt(index);
+    return !std::isnan(before.y + after.y) && m_xMapping.ToPixel(after.x) - m_xMapping.ToPixel(before.x) < 1;
 }
 
 void CCurveWalker::AddSamples(const CQZSignalPart& part, int first, int end) {
@@ -102,6 +129,9 @@ void CCurveWalker::WalkComposite(CurveEnd end) {
             Add({m_range.max, *m_signal.PeekValueAt(m_range.max)}, false);
             return;
         }
+        // The iteration has no corner before the end of a part.
+        if (m_signal.GetDrawDiscrete() && point->x != last.x && point->y != last.y)
+            Add({point->x, last.y}, false);
         last = *point;
         Add(last, IsAtSample());
     }
@@ -121,6 +151,7 @@ void CCurveWalker::WalkXY() {
 }
 
 void CCurveWalker::Add(ValuePoint point, bool isSample) {
+    m_lastY = point.y;
     if (m_signal.IsInvalidX(point.x))
         m_consumer.AddGap();
     else

@@ -20,6 +20,6 @@ protected:
 enum class CurveEnd { Stop, HoldLastValue };
 
 /// Delivers what is needed to draw a sampled, composite or XY signal over a range of X. Sorted and composite signals
-/// are only read there, and where sorted samples crowd, each pixel column gives just its ends and its extremes.
+/// are only read there, and where sorted samples crowd, each pixel column gives little more than its extremes.
 void WalkCurve(CQZSignal& signal, ValueRange range, const CAxisMapping& xMapping, CurveEnd end,
                ICurveConsumer& consumer);
