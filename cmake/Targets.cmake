@@ -16,6 +16,13 @@ function(velda_configure target)
   endforeach()
 endfunction()
 
+# velda_ship(<target>): it goes into the dist folder, and the target "shipped" builds it.
+add_custom_target(shipped)
+function(velda_ship target)
+  add_dependencies(shipped ${target})
+  install(TARGETS ${target} RUNTIME DESTINATION .)
+endfunction()
+
 # velda_library(<name> SOURCES <file>... [LINK <library>...])
 # Code that is linked into each module that uses it.
 function(velda_library name)
@@ -46,7 +53,7 @@ function(velda_module name)
     target_sources(${name} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${name}.def)
   endif()
 
-  install(TARGETS ${name} RUNTIME DESTINATION .)
+  velda_ship(${name})
   add_test(NAME ${name}.linkage COMMAND ${PROJECT_SOURCE_DIR}/cmake/check-module ${CMAKE_OBJDUMP}
            ${CMAKE_INSTALL_PREFIX}/$<TARGET_FILE_NAME:${name}> ${arg_ENTRY_POINTS})
 endfunction()
