@@ -143,6 +143,21 @@ void CDC::FillSolidRect(const CRect& rect, Color color) {
     FillRect(rect, brush.get());
 }
 
+void CDC::Draw3dRect(const CRect& rect, Color topLeft, Color bottomRight) {
+    FillSolidRect({rect.left, rect.top, rect.right - 1, rect.top + 1}, topLeft);
+    FillSolidRect({rect.left, rect.top, rect.left + 1, rect.bottom - 1}, topLeft);
+    FillSolidRect({rect.right - 1, rect.top, rect.right, rect.bottom}, bottomRight);
+    FillSolidRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomRight);
+}
+
+void CDC::InvertHalftone(const CRect& rect) {
+    constexpr WORD kRows[] = {0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA, 0x55, 0xAA};
+    const Unique<HBITMAP> pattern(CreateBitmap(8, CountOf(kRows), 1, 1, kRows));
+    const Unique<HBRUSH> brush(CreatePatternBrush(pattern.get()));
+    const ScopedSelection selection(*this, brush.get());
+    PatBlt(m_output, rect.left, rect.top, rect.Width(), rect.Height(), PATINVERT);
+}
+
 void CDC::DrawFocusRect(const CRect& rect) {
     const RECT area = ToWin(rect);
     ::DrawFocusRect(m_output, &area);

@@ -76,6 +76,10 @@ public:
     void Ellipse(const CRect& rect) { ::Ellipse(m_output, rect.left, rect.top, rect.right, rect.bottom); }
     void FillRect(const CRect& rect, HBRUSH brush);
     void FillSolidRect(const CRect& rect, Color color);
+    /// A border of one pixel inside the rectangle.
+    void Draw3dRect(const CRect& rect, Color topLeft, Color bottomRight);
+    /// Inverts every other pixel, so that a second call undoes the first.
+    void InvertHalftone(const CRect& rect);
     /// The region is in logical units.
     void FillRgn(HRGN region, HBRUSH brush) { ::FillRgn(m_output, region, brush); }
     void DrawFocusRect(const CRect& rect);
@@ -105,6 +109,18 @@ class CClientDC : public CDC {
 public:
     explicit CClientDC(HWND window) : CDC(GetDC(window)), m_window(window) {}
     ~CClientDC() { ReleaseDC(m_window, Handle()); }
+
+private:
+    HWND m_window;
+};
+
+/// The DC of a whole window, over its children and also while its updates are locked.
+class CWindowDC : public CDC {
+public:
+    explicit CWindowDC(HWND window)
+        : CDC(GetDCEx(window, nullptr, DCX_WINDOW | DCX_CACHE | DCX_CLIPSIBLINGS | DCX_LOCKWINDOWUPDATE)),
+          m_window(window) {}
+    ~CWindowDC() { ReleaseDC(m_window, Handle()); }
 
 private:
     HWND m_window;

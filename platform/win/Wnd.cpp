@@ -18,6 +18,13 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
 
 }  // namespace
 
+std::vector<CWindow> CWindow::Children() const {
+    std::vector<CWindow> windows;
+    for (HWND child = GetWindow(m_handle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+        windows.emplace_back(child);
+    return windows;
+}
+
 std::vector<CWindow> CWindow::Descendants() const {
     std::vector<CWindow> windows;
     if (m_handle)

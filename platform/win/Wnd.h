@@ -18,6 +18,8 @@ public:
     bool HasWindow() const { return m_handle != nullptr; }
     CWindow Parent() const { return CWindow(GetParent(m_handle)); }
     CWindow Item(int id) const { return CWindow(GetDlgItem(m_handle, id)); }
+    /// From the top of the Z order down.
+    std::vector<CWindow> Children() const;
     /// At any depth.
     std::vector<CWindow> Descendants() const;
     bool HasClass(std::string_view className) const;
@@ -42,6 +44,8 @@ public:
     [[nodiscard]] CPoint ToScreen(CPoint client) const;
     [[nodiscard]] CPoint ToClient(CPoint screen) const;
     [[nodiscard]] CRect ToClient(const CRect& screen) const;
+    /// Of a child, in its parent's client coordinates.
+    CRect GetRectInParent() const { return Parent().ToClient(GetWindowRect()); }
     /// A child moves in its parent's client coordinates.
     void Move(const CRect& rect) const;
 
