@@ -134,3 +134,15 @@ private:
     WNDPROC m_previousProcedure = nullptr;
     bool m_ownsWindow = false;
 };
+
+/// Tells whether an object and its window have survived a call that ran a message loop, such as a modal dialog.
+class CWndWatch {
+public:
+    explicit CWndWatch(const CWnd& object) : m_object(&object), m_window(object.Handle()) {}
+
+    bool IsAlive() const { return CWnd::FromHandle(m_window) == m_object; }
+
+private:
+    const CWnd* m_object;
+    HWND m_window;
+};
