@@ -54,6 +54,7 @@ protected:
     std::optional<LRESULT> OnNotify(NMHDR& header) override;
 
 private:
+    CRect ViewRect() const;
     void RecalcLayout();
     void OnUpdateToolBar(int command);
     void OnFilePrint();
