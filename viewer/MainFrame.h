@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,8 +11,10 @@
 
 class CRecInfoFrame;
 class CRecord;
+class CRecordBase;
 class CRecordContainer;
 class CSignalView;
+struct TextId;
 enum class SortMode : std::int32_t;
 
 /// Tells the library which module hosts it: "stw.xml" is looked for beside the first caller.
@@ -57,12 +60,13 @@ protected:
     int GetSortCommand() const override;
     void RefreshViews() override;
 
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCommand(int id, int code, HWND control) override;
 
 private:
     CSignalView* GetSignalView() const;
     CRecInfoFrame* GetInfoFrame() const;
-    void ShowDownloadedRecord(std::string_view url);
+    bool LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url);
     void LoadSettings();
 
     // MainFrameCommands.cpp
@@ -70,7 +74,9 @@ private:
     std::optional<std::string> OnSaveComtrade();
     void OnStartVelda();
     void OnSortMode(SortMode mode);
-    static void ShowPrimaryValues(bool primary);
+    void OnShowValues(bool primary);
+    void FollowDisplayType();
+    void ShowError(TextId text) const;
 
     std::unique_ptr<CRecordContainer> m_recordContainer;
     CRecord& m_record;

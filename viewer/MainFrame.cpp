@@ -1,0 +1,161 @@
+#include "viewer/MainFrame.h"
+
+#include "platform/base/Text.h"
+#include "platform/win/Resources.h"
+#include "record/RecordContainer.h"
+#include "record/VDEWData.h"
+#include "viewer/ViewerResources.h"
+#include "viewer/frame/Application.h"
+#include "viewer/frame/ChildFrame.h"
+#include "viewer/readers/ComtradeReader.h"
+#include "viewer/readers/DcfReader.h"
+#include "viewer/readers/ZtfReader.h"
+#include "viewer/views/RecInfoFrame.h"
+#include "viewer/views/SignalView.h"
+
+namespace {
+
+constexpr int kInfoFrameHeight = 86;
+
+std::string g_hostPath;
+std::string g_language;  // Only kept: the texts follow the user's locale.
+std::string g_iniFile;
+
+CRecord& AddViewerRecord(CRecordContainer& container) {
+    return static_cast<CRecord&>(
+        container.AddRecord(std::make_unique<CRecord>(&container, container.GetRecordNumber())));
+}
+
+/// Whether a server has sent its "404" page in place of the file.
+bool IsErrorPage(std::string_view text) {
+    constexpr std::string_view kCode = "404";
+    text = TrimLeft(text);
+    const bool isHtml =
+        ToLower(text).find("<html") != std::string::npos || EqualsNoCase(text.substr(0, 14), "<!doctype html");
+    for (std::size_t at = text.find(kCode); at != std::string_view::npos; at = text.find(kCode, at + 1)) {
+        const std::size_t end = at + kCode.size();
+        const bool isWholeNumber = (at == 0 || !IsDigit(text[at - 1])) && (end == text.size() || !IsDigit(text[end]));
+        if (isWholeNumber && (at == 0 || isHtml))
+            return true;
+    }
+    return false;
+}
+
+std::string FileNameFromUrl(std::string_view url) {
+    const std::size_t dot = url.rfind('.');
+    return std::string(url.substr(0, dot == std::string_view::npos ? 0 : dot)) + ".cfg";
+}
+
+}  // namespace
+
+void __stdcall InitVeldaBaseDll() {
+    constexpr DWORD kFlags = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
+    HMODULE caller = nullptr;
+    if (g_hostPath.empty() &&
+        GetModuleHandleExA(kFlags, static_cast<const char*>(__builtin_return_address(0)), &caller))
+        g_hostPath = GetModulePath(caller);
+}
+
+CMainFrame::CMainFrame()
+    : CPlugInFrame("VELDAPlugin.txt"),
+      m_recordContainer(std::make_unique<CRecordContainer>()),
+      m_record(AddViewerRecord(*m_recordContainer)),
+      m_lastPath(LoadResourceString(IDS_DEFAULT_PATH)),
+      m_wrap(PrintDocument::kDefaultWrapAfter) {
+    CVDEWData::InitializeVDEWData(g_hostPath.empty() ? GetModulePath() : g_hostPath);
+}
+
+CMainFrame::~CMainFrame() {
+    RemoveViews();
+}
+
+bool CMainFrame::ParseStream(std::string_view dcf, std::string_view url) {
+    return LoadDownload([&](CRecordBase& fresh) { return ParseDcf(fresh, AsBytes(dcf)); }, url);
+}
+
+bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::string_view url) {
+    return LoadDownload([&](CRecordBase& fresh) { return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat)); }, url);
+}
+
+bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
+    std::vector<std::string> errors;
+    const bool loaded = LoadDownload(
+        [&](CRecordBase& fresh) { return LoadZtf(fresh, AsBytes(archive), GetModuleFolder(), errors); }, url);
+
+    // The frame may end under any of the boxes.
+    const HWND window = Handle();
+    const std::string caption = GetApplicationTitle();
+    for (const std::string& error : errors) {
+        if (!window || IsWindow(window))
+            MessageBoxA(window, error.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    return loaded;
+}
+
+bool CMainFrame::LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url) {
+    if (!m_record.Load(read))
+        return false;
+    m_record.SetFilename(FileNameFromUrl(url));
+    InitSignalView();
+    return true;
+}
+
+void CMainFrame::SetHDRFile(std::string_view text) {
+    text = text.substr(0, text.find('\0'));
+    m_record.SetHDRFile(IsErrorPage(text) ? "" : text);
+    LoadSettings();
+    if (CRecInfoFrame* info = GetInfoFrame())
+        info->GetInfoView().Refresh();
+}
+
+void CMainFrame::SetWrap(int percent) {
+    m_wrap = percent;
+    if (CSignalView* view = GetSignalView())
+        view->SetWrapAfter(percent);
+}
+
+void CMainFrame::SetLanguage(std::string_view name) {
+    g_language = name;
+}
+
+void CMainFrame::SetAppTitle(std::string_view title) {
+    SetApplicationTitle(title);
+}
+
+void CMainFrame::SetIniFile(std::string_view choice) {
+    g_iniFile = choice;
+}
+
+void CMainFrame::LoadSettings() {
+    m_record.LoadSettings({GetModuleFolder(), g_iniFile});
+}
+
+void CMainFrame::InitSignalView() {
+    LoadSettings();
+    m_record.BuildViewData();
+    if (!GetChildFrame())
+        return;
+    RefreshViews();
+    GetSignalView()->BuildChart();
+}
+
+std::unique_ptr<CChildFrame> CMainFrame::MakeChildFrame() {
+    auto infoFrame = std::make_unique<CRecInfoFrame>(m_record);
+    auto signalView = std::make_unique<CSignalView>(m_record, infoFrame->GetMeasureView());
+    signalView->SetWrapAfter(m_wrap);
+    infoFrame->GetMeasureView().SetSignalView(*signalView);
+    return std::make_unique<CChildFrame>(std::move(infoFrame), kInfoFrameHeight, std::move(signalView));
+}
+
+void CMainFrame::RefreshViews() {
+    GetInfoFrame()->GetInfoView().Refresh();
+    GetInfoFrame()->GetMeasureView().FillSignalChoices();
+}
+
+CSignalView* CMainFrame::GetSignalView() const {
+    return static_cast<CSignalView*>(GetChartView());
+}
+
+CRecInfoFrame* CMainFrame::GetInfoFrame() const {
+    return GetChildFrame() ? static_cast<CRecInfoFrame*>(&GetChildFrame()->GetUpperPane()) : nullptr;
+}

@@ -1,0 +1,175 @@
+#include "samples/DcfWriter.h"
+#include "samples/ZipWriter.h"
+#include "viewer/tests/ViewerTest.h"
+
+namespace {
+
+using testing::DoubleEq;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Pair;
+
+class ChartBuilding : public ViewerTest {
+protected:
+    /// Every sample and every binary state, as the chart reads them. Analog signals follow the state signal, if any.
+    void ExpectCurvesOf(const SampleRecord& record) {
+        const double start = Chart().Get<double>("XMin");
+        const int first = Chart().GetNumSignals() - CountOf(record.analog) - CountOf(record.binary);
+        ASSERT_GE(first, 0);
+        EXPECT_NEAR(Chart().Get<double>("XEnd") - start, record.TimeOf(record.SampleCount() - 1), 1e-6);
+        for (int channel = 0; channel < CountOf(record.analog); ++channel) {
+            const SampleAnalog& analog = record.analog[channel];
+            const CChartSignal signal = Chart().Signals(first + channel);
+            for (int sample = 0; sample < record.SampleCount(); ++sample)
+                ASSERT_NEAR(signal.GetValue(start + record.TimeOf(sample)), analog.Value(sample), analog.step / 10)
+                    << analog.name << " at " << sample;
+        }
+        for (int channel = 0; channel < CountOf(record.binary); ++channel) {
+            const CChartSignal signal = Chart().Signals(first + CountOf(record.analog) + channel);
+            EXPECT_EQ(signal.GetName(), record.binary[channel].name);
+            bool on = false;
+            for (const int change : record.binary[channel].changes) {
+                on = !on;
+                EXPECT_EQ(signal.GetValue(start + record.TimeOf(change) + 1e-5), on);
+                EXPECT_TRUE(change == 0 || signal.GetValue(start + record.TimeOf(change) - 1e-5) == !on);
+            }
+        }
+    }
+};
+
+TEST_F(ChartBuilding, EveryFormatShowsTheSameCurves) {
+    const SampleRecord fault = MakeEarthFault();
+    const ComtradeFiles other = MakePair({"X,,,V,1,0,0,-99,99,1,1,S"}, {"1", "2"});
+    for (const bool timeStamps : {false, true}) {
+        ASSERT_TRUE(Show(WriteComtrade(fault, {.binary = timeStamps, .timeStamps = timeStamps})));
+        ExpectCurvesOf(fault);
+    }
+    for (const std::endian order : {std::endian::little, std::endian::big}) {
+        for (const bool compressed : {false, true}) {
+            ASSERT_TRUE(Show(other));
+            ASSERT_TRUE(Frame().ParseStream(WriteDcf(fault, {order, compressed}), "dir/a.b/rec.dcf"));
+            ExpectCurvesOf(fault);
+            EXPECT_THAT(InfoText(), HasSubstr("URL:\tdir/a.b/rec.cfg\r\n"));
+        }
+    }
+    SaveSnapshot(Picture(), "viewer-dcf");
+
+    const ComtradeFiles files = WriteComtrade(fault);
+    const std::string archive =
+        WriteZip({{"rec/a.CFG", files.cfg}, {"rec/a.dat", files.dat}, {"rec/a.hdr", "Zipped"}, {"..\\victim", "x"}});
+    ASSERT_TRUE(Frame().SetZTFFile(archive, "plain"));
+    ExpectCurvesOf(fault);
+    EXPECT_THAT(InfoText(), AllOf(HasSubstr("URL:\t.cfg\r\n"), HasSubstr("Comment:\tZipped")));
+}
+
+TEST_F(ChartBuilding, LaterRateSectionsKeepTheirTimes) {
+    const SampleRecord fault = MakeEarthFault({.sections = {{1000, 90}, {4000, 333}, {300, 20}, {1200, 50}}});
+    ASSERT_TRUE(Show(fault));
+    ExpectCurvesOf(fault);
+}
+
+TEST_F(ChartBuilding, BothSortModes) {
+    ASSERT_TRUE(Show(MakeEarthFault({.analogChannels = 4, .binaryChannels = 1})));
+    EXPECT_THAT(DiagramNames(), ElementsAre("State signals", "IL1", "IL2", "IL3", "IE", "Binary inputs"));
+    EXPECT_EQ(Chart().Diagram(1).Get<int>("MinimumHeight"), 200);
+    EXPECT_FALSE(Chart().Diagram(1).Get<bool>("Legend"));
+    EXPECT_EQ(Chart().Diagram(1).YAxis(0).Get<std::string>("Name"), "IL1");
+    EXPECT_EQ(Chart().Signals(0).Get<int>("UserInfo", 0), 3000);
+
+    Chart().Signals(2).SetEnable(false);
+    Chart().Diagram(1).SetEnable(false);
+    Command(ID_PHYSICAL_SORT);
+    ASSERT_EQ(Chart().GetNumDiagrams(), 4);
+    const CChartDiagram currents = Chart().Diagram(1);
+    EXPECT_EQ(currents.GetName(), "Current signals");
+    EXPECT_EQ(currents.GetNumSignals(), 3);
+    EXPECT_EQ(currents.Get<int>("MinimumHeight"), 500);
+    EXPECT_TRUE(currents.Get<bool>("Legend"));
+    EXPECT_EQ(currents.YAxis(0).Get<std::string>("Name"), "I");
+    EXPECT_TRUE(currents.GetEnable());
+    EXPECT_FALSE(currents.Signals(1).GetEnable());
+
+    Command(ID_ONE_SIGNAL_PER_DIAGRAM);
+    EXPECT_EQ(Chart().GetNumDiagrams(), 6);
+}
+
+TEST_F(ChartBuilding, DiagramsOfOneUnitShareTheirRangeOnBothSides) {
+    ASSERT_TRUE(
+        Show(MakePair({"A,,,V,1,0,0,-99,99,1000,1,S", "B,,,V,1,0,0,-99,99,1000,1,S", "C,,,%,1,0,0,-99,99,1,1,S"},
+                      {"-10,0,0", "20,50,0"})));
+    for (const int diagram : {1, 2})
+        EXPECT_THAT(YRange(diagram), Pair(DoubleEq(-13), DoubleEq(53)));
+    EXPECT_THAT(YRange(3), Pair(DoubleEq(-1.1), DoubleEq(1.1)));
+    EXPECT_FALSE(Chart().Diagram(3).YAxis(0).Get<bool>("ScaleUnit"));
+
+    Command(ID_SHOW_PRIMARY_VALUES);
+    Settle();
+    for (const int diagram : {1, 2})
+        EXPECT_THAT(YRange(diagram), Pair(DoubleEq(-13000), DoubleEq(53000)));
+    EXPECT_EQ(Chart().Signals(1).Get<double>("OutputFactor"), 1000);
+    EXPECT_THAT(InfoText(), HasSubstr("Display type:\tprimary"));
+}
+
+TEST_F(ChartBuilding, TheHeaderCanBeTheSettings) {
+    ComtradeFiles files = WriteComtrade(MakeEarthFault());
+    files.hdr = R"(<Velda-Plugin><diagram singleheight="99999" hidestatus="1"/>
+        <infopage><line customname="Bay:">E01</line></infopage></Velda-Plugin>)";
+    ASSERT_TRUE(Show(files));
+    EXPECT_FALSE(Chart().Diagram(0).GetEnable());
+    EXPECT_EQ(Chart().Diagram(1).Get<int>("MinimumHeight"), 32760);
+    EXPECT_EQ(InfoText(), "Bay:\tE01");
+
+    Frame().SetHDRFile("late\nheader");
+    EXPECT_THAT(InfoText(), HasSubstr("Comment:\tlate\r\nheader"));
+    EXPECT_FALSE(Chart().Diagram(0).GetEnable());
+}
+
+TEST_F(ChartBuilding, OnlyAnErrorPageIsNoHeader) {
+    ASSERT_TRUE(Show(MakeEarthFault()));
+    const std::pair<std::string, bool> cases[] = {{"Tripped at 4040 A", true},
+                                                  {"Line 404 tripped", true},
+                                                  {"<html>14045 A</html>", true},
+                                                  {" 404 Not Found", false},
+                                                  {"<HTML><title>Error 404</title></HTML>", false}};
+    for (const auto& [text, kept] : cases) {
+        Frame().SetHDRFile(text);
+        EXPECT_THAT(InfoText(), testing::EndsWith("Comment:\t" + (kept ? text : "")));
+    }
+}
+
+TEST_F(ChartBuilding, AFailedHandOverChangesNothing) {
+    const SampleRecord fault = MakeEarthFault();
+    ASSERT_TRUE(Show(fault));
+    const std::string info = InfoText();
+    const ComtradeFiles other = WriteComtrade(MakeEarthFault({.analogChannels = 2}));
+    EXPECT_FALSE(Frame().ParseStream(other.cfg, "<html>Not found</html>", "other.cfg"));
+    EXPECT_FALSE(Frame().ParseStream(WriteDcf(fault).substr(0, 900), "other.dcf"));
+
+    const PopupWatcher boxes([](CWindow box) {
+        EXPECT_THAT(MessageText(box), testing::StartsWith("Zip error"));
+        PostCommand(box, IDOK);
+    });
+    EXPECT_FALSE(Frame().SetZTFFile("no archive", "other.ztf"));
+    EXPECT_EQ(boxes.Count(), 1);
+
+    Frame().InitSignalView();
+    EXPECT_EQ(InfoText(), info);
+    ExpectCurvesOf(fault);
+}
+
+TEST_F(ChartBuilding, DrawsTheCurvesAndTheCursors) {
+    ASSERT_TRUE(Show(MakeEarthFault()));
+    ChooseSignal(1, 1);
+    ChooseSignal(2, 1);
+    for (const auto& [command, name] :
+         {std::pair(ID_ONE_SIGNAL_PER_DIAGRAM, "single"), {ID_PHYSICAL_SORT, "grouped"}}) {
+        Command(command);
+        const CPicture picture = Picture();
+        SaveSnapshot(picture, std::string("viewer-") + name);
+        const CRect chart = {0, 150, 1100, 760};
+        for (const Color color : {Chart().Signals(1).GetColor(), MakeColor(128, 128, 255), MakeColor(255, 128, 64)})
+            EXPECT_GT(picture.CountPixels(color, chart), 400) << name << ' ' << color;
+    }
+}
+
+}  // namespace

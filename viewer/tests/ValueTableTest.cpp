@@ -1,0 +1,87 @@
+#include "viewer/tests/ViewerTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using ValueTable = ViewerTest;
+
+constexpr char kAmperes[] = "IL1,,,A,1,0,0,-99,99,400,1,S";
+constexpr char kMilliamperes[] = "IL1,,,mA,1,0,0,-9999,9999,400,1,S";
+constexpr char kVolts[] = "UL1,,,V,1,0,0,-99,99,1000,1,S";
+
+ComtradeFiles ThreeChannels() {
+    return MakePair({kAmperes, kMilliamperes, kVolts}, {"0,0,0", "1,500,10", "2,2500,20", "3,1500,30"});
+}
+
+TEST_F(ValueTable, MeasuresTheChosenSignals) {
+    ASSERT_TRUE(Show(ThreeChannels()));
+    EXPECT_THAT(Row(1), ElementsAre("1.00000 ms", "<None>", ""));
+
+    ChooseSignal(1, 1);
+    ChooseSignal(2, 2);
+    EXPECT_THAT(Row(1), ElementsAre("1.00000 ms", "IL1", "1.0000 A"));
+    EXPECT_THAT(Row(2), ElementsAre("2.00000 ms", "IL1", "2.5000 A"));
+    EXPECT_THAT(Row(3), ElementsAre("1.00000 ms", "IL1 - IL1", "1.5000 A"));
+    EXPECT_TRUE(Chart().Signals(1).Get<bool>("ShowYHairCursor1"));
+    EXPECT_FALSE(Chart().Signals(2).Get<bool>("ShowYHairCursor1"));
+
+    Command(ID_SHOW_PRIMARY_VALUES);
+    EXPECT_EQ(Row(1).back(), "400.00 A");
+
+    ChooseSignal(2, 3);
+    EXPECT_THAT(Row(3), ElementsAre("1.00000 ms", "", ""));
+    ChooseSignal(1, 0);
+    EXPECT_THAT(Row(1), ElementsAre("1.00000 ms", "<None>", ""));
+    EXPECT_FALSE(Chart().Signals(1).Get<bool>("ShowYHairCursor1"));
+}
+
+TEST_F(ValueTable, ACursorFollowsItsSignalsNameIntoTheNextRecord) {
+    ASSERT_TRUE(Show(ThreeChannels()));
+    ChooseSignal(1, 1);
+    ChooseSignal(2, 3);
+    ASSERT_TRUE(
+        Show(MakePair({"UL1,,,kV,1,0,0,-99,99,1,1,S", "Other,1,,A,1,0,0,-99,99,1,1,S"}, {"0,5", "3,5", "6,5", "9,5"})));
+    EXPECT_THAT(Row(1), ElementsAre("1.00000 ms", "<None>", ""));
+    EXPECT_THAT(Row(2), ElementsAre("2.00000 ms", "UL1", "6000.0 V"));
+    EXPECT_DOUBLE_EQ(Chart().GetCursorXValue(1), 0.002);
+}
+
+TEST_F(ValueTable, TakesATypedTimeWithinTheRecord) {
+    ASSERT_TRUE(Show(MakeEarthFault()));
+    TypeTime(1, "-12.5 ms");
+    EXPECT_EQ(Row(1).front(), "-12.5000 ms");
+    for (const char* refused : {"5 V", "soon", "250 ms", "-1"}) {
+        TypeTime(1, refused);
+        EXPECT_EQ(Row(1).front(), "-12.5000 ms") << refused;
+    }
+    EXPECT_DOUBLE_EQ(Chart().GetCursorXValue(0), -0.0125);
+}
+
+TEST_F(ValueTable, FollowsACursorThatIsDragged) {
+    ASSERT_TRUE(Show(ThreeChannels()));
+    ChooseSignal(1, 3);
+    Settle();
+    const auto pointAt = [&](double x) {
+        CPoint point;
+        Chart().Diagram(3).Call("GetClientPoint", 0, x, 28.0, &point.x, &point.y);
+        return point;
+    };
+    Drag(ChartWindow(), pointAt(0.001), pointAt(0.0025));
+    EXPECT_NEAR(std::stod(Row(1).front()), 2.5, 0.01);
+    EXPECT_NEAR(std::stod(Row(1).back()), 25, 0.1);
+}
+
+TEST_F(ValueTable, ASlowRecordHasCalendarTimes) {
+    ASSERT_TRUE(Show(MakePair({kVolts}, {"0", "10", "20", "30"}, "0.0000111035853476033")));
+    ChooseSignal(1, 1);
+    Command(ID_PHYSICAL_SORT);
+    EXPECT_EQ(Chart().Diagram(1).XAxis().Get<int>("Type"), 0x104);
+    EXPECT_TRUE(Chart().Signals(1).Get<bool>("DrawDiscrete"));
+    EXPECT_THAT(Row(1).front(), HasSubstr("11:01:01"));
+    EXPECT_EQ(Row(3).front(), "1d 01:01.01");
+    SaveSnapshot(Picture(), "viewer-calendar");
+}
+
+}  // namespace

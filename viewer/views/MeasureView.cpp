@@ -1,0 +1,163 @@
+#include "viewer/views/MeasureView.h"
+
+#include "framework/NumberFormat.h"
+#include "framework/Units.h"
+#include "platform/base/Calendar.h"
+#include "platform/base/Text.h"
+#include "viewer/ViewerResources.h"
+#include "viewer/frame/Application.h"
+#include "viewer/views/SignalView.h"
+
+namespace {
+
+constexpr int kFirstCursorRow = 1;
+constexpr int kDifferenceRow = 3;
+constexpr int kRowCount = 4;
+
+constexpr int kLabelColumn = 0;
+constexpr int kTimeColumn = 1;
+constexpr int kSignalColumn = 2;
+constexpr int kValueColumn = 3;
+constexpr int kColumnCount = 4;
+
+constexpr int kTimeDigits = 6;
+constexpr int kValueDigits = 5;
+
+std::string FormatQuantity(double value, int digits, const std::string& unit) {
+    return Printf(GetFormatString(value, digits, kAnyDecimals).c_str(), value) + " " + unit;
+}
+
+std::string FormatSeconds(double seconds) {
+    std::string prefix;
+    const double factor = SetMult(std::abs(seconds), &prefix);
+    return FormatQuantity(seconds / factor, kTimeDigits, prefix + "s");
+}
+
+std::string FormatCalendarTime(double time) {
+    const auto civil = ToLocalTime(Saturate<std::int64_t>(time));
+    return civil ? FormatCivilTime(*civil, "%x %X") : "";
+}
+
+std::string FormatCalendarSpan(double span) {
+    const auto seconds = Saturate<std::int64_t>(std::abs(span));
+    const int rest = static_cast<int>(seconds % kSecondsPerDay);
+    return (span < 0 ? "-" : "") + std::to_string(seconds / kSecondsPerDay) +
+           Printf("d %02d:%02d.%02d", rest / 3600, rest / 60 % 60, rest % 60);
+}
+
+bool IsSameChoice(const CMeasureData::Signal& a, const CMeasureData::Signal& b) {
+    return a.id == b.id && a.name == b.name && a.unit == b.unit;
+}
+
+}  // namespace
+
+void CMeasureView::SetupGrid() {
+    CGridCtrl& grid = Grid();
+    grid.SetRowCount(kRowCount);
+    grid.SetColumnCount(kColumnCount);
+    grid.EnableVerticalScrollBar(false);
+    for (int row = 0; row < kRowCount; ++row) {
+        grid.SetRowHeight(row, GetSystemMetrics(SM_CYHSCROLL) + 4);
+        for (int column = kTimeColumn; column < kColumnCount; ++column) {
+            const bool editable = row != kDifferenceRow && column != kValueColumn;
+            grid.SetItemFormat(row, column, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+            grid.SetItemReadOnly(row, column, !editable);
+            if (row >= kFirstCursorRow)
+                grid.SetItemBkColour(row, column, editable ? kWhite : GetSysColor(COLOR_MENU));
+        }
+    }
+
+    grid.SetItemText(0, kTimeColumn, LoadText(TEXT_ID(IDS_GRID_COL_TIME)));
+    grid.SetItemText(0, kSignalColumn, LoadText(TEXT_ID(IDS_GRID_COL_SIGNAL)));
+    grid.SetItemText(0, kValueColumn, LoadText(TEXT_ID(IDS_GRID_COL_VALUE)));
+    for (int cursor = 0; cursor < CMeasureData::kCursorCount; ++cursor)
+        grid.SetItemText(kFirstCursorRow + cursor, kLabelColumn,
+                         Printf("#%u#Cursor %d", CSignalView::kCursorColors[cursor], cursor + 1));
+    grid.SetItemText(kDifferenceRow, kLabelColumn, "C2 - C1");
+
+    FillSignalChoices();
+    UpdateGrid();
+    FitColumns();
+}
+
+void CMeasureView::OnSize(CSize client) {
+    CGridView::OnSize(client);
+    FitColumns();
+}
+
+void CMeasureView::FitColumns() {
+    Grid().AutoSizeColumns();
+    Grid().ExpandColumnsToFit();
+}
+
+void CMeasureView::UpdateGrid() {
+    const CMeasureData& data = m_record.GetMeasureData();
+    const bool calendar = m_signalView->GetTimeAxis().isCalendar;
+    for (int cursor = 0; cursor < CMeasureData::kCursorCount; ++cursor) {
+        const double x = data.GetCursorX(cursor);
+        SetRow(kFirstCursorRow + cursor, calendar ? FormatCalendarTime(x) : FormatSeconds(x),
+               data.GetSignal(cursor).name, data.GetCursorY(cursor), data.GetSignal(cursor).unit);
+    }
+    const double span = data.GetXDifference();
+    SetRow(kDifferenceRow, calendar ? FormatCalendarSpan(span) : FormatSeconds(span), data.GetDifferenceName(),
+           data.GetYDifference(), data.GetDifferenceUnit());
+    Grid().UpdateWindow();
+}
+
+void CMeasureView::SetRow(int row, std::string time, std::string name, std::optional<double> value,
+                          const std::string& unit) {
+    Grid().SetItemText(row, kTimeColumn, std::move(time));
+    Grid().SetItemText(row, kSignalColumn, std::move(name));
+    Grid().SetItemText(row, kValueColumn, value ? FormatQuantity(*value, kValueDigits, unit) : "");
+}
+
+std::vector<CMeasureView::Choice> CMeasureView::ListChoices() const {
+    std::vector<Choice> choices = {{{}, GetNoSignalText(), ""}};
+    for (const auto& signal : m_record.Signals()) {
+        const CChannelInfo& channel = signal->GetChannelInfo();
+        if (signal->GetValueType() == ValueType::Instantaneous)
+            choices.push_back({channel.signalId, channel.name, channel.unit});
+    }
+    return choices;
+}
+
+void CMeasureView::FillSignalChoices() {
+    std::vector<Choice> choices = ListChoices();
+    if (std::ranges::equal(choices, m_choices, IsSameChoice))
+        return;
+    m_choices = std::move(choices);
+    for (int cursor = 0; cursor < CMeasureData::kCursorCount; ++cursor) {
+        CGridBtnCellCombo& combo = *Grid().SetComboCell(kFirstCursorRow + cursor, kSignalColumn);
+        for (int index = 0; index < CountOf(m_choices); ++index)
+            combo.AddItem(m_choices[index].name, index);
+        RebindCursor(cursor);
+    }
+}
+
+void CMeasureView::RebindCursor(int cursor) {
+    CMeasureData& data = m_record.GetMeasureData();
+    const Choice old = data.GetSignal(cursor);
+    // Of several signals with the name, that with the old identifier is preferred.
+    auto found = std::ranges::find_if(m_choices, [&](const Choice& c) { return c.name == old.name && c.id == old.id; });
+    if (found == m_choices.end())
+        found = std::ranges::find(m_choices, old.name, &Choice::name);
+    data.SetSignal(cursor, found == m_choices.end() ? m_choices.front() : *found);
+}
+
+bool CMeasureView::OnEndEdit(CellId cell) {
+    const int cursor = cell.row - kFirstCursorRow;
+    if (const CGridBtnCellCombo* combo = Grid().GetComboCell(cell.row, cell.column))
+        m_record.GetMeasureData().SetSignal(cursor, m_choices.at(combo->GetSelItemData().value_or(0)));
+    else if (!OnTimeTyped(cursor, Grid().GetItemText(cell.row, cell.column)))
+        return false;
+    m_signalView->UpdateCursors();
+    m_signalView->InvalidateChart(false);
+    FitColumns();
+    return true;
+}
+
+bool CMeasureView::OnTimeTyped(int cursor, const std::string& text) {
+    double seconds = 0;
+    return !ConvertFloatString(text, "s", kValueDigits, &seconds).empty() &&
+           m_signalView->GetTimeAxis().Contains(seconds) && m_record.GetMeasureData().SetCursorX(cursor, seconds);
+}
