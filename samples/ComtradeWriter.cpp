@@ -2,10 +2,10 @@
 
 #include <charconv>
 
+#include "platform/base/ByteWriter.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Numeric.h"
 #include "platform/base/Text.h"
-#include "samples/ByteWriter.h"
 
 namespace {
 

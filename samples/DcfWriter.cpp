@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/base/ByteWriter.h"
 #include "platform/base/Numeric.h"
-#include "samples/ByteWriter.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "platform/base/ByteReader.h"
+#include "platform/base/ByteWriter.h"
 #include "platform/base/ScopedValue.h"
-#include "samples/ByteWriter.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <random>
 
+#include "platform/base/ByteWriter.h"
 #include "platform/base/Files.h"
 #include "platform/base/tests/ScopedLocale.h"
 #include "platform/base/tests/TempFolder.h"
 #include "record/VDEWData.h"
 #include "record/tests/RecordFixtures.h"
-#include "samples/ByteWriter.h"
 #include "samples/ComtradeWriter.h"
 #include "samples/EarthFault.h"
 
