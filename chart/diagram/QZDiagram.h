@@ -68,6 +68,8 @@ public:
     std::string GetName() const { return m_name; }
     /// Also the title.
     void SetName(const std::string& name);
+    /// Leaves the title.
+    void SetNameQuiet(const std::string& name) { m_name = name; }
     /// The title.
     const std::string& GetDisplayName() const { return m_title; }
     void SetDisplayName(const std::string& title) { m_title = title; }

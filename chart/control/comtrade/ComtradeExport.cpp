@@ -1,0 +1,139 @@
+#include "chart/control/comtrade/ComtradeExport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+
+namespace {
+
+bool FitsCounter(double value) {
+    return value > -1 && value <= std::numeric_limits<std::int32_t>::max();
+}
+
+/// Each range leaves out the code of a missing sample.
+std::pair<int, int> RawRange(const ComtradeConfig& config) {
+    if (config.Is1997())
+        return config.binaryData ? std::pair(-32767, 32767) : std::pair(-99999, 99998);
+    return config.binaryData ? std::pair(0, 65534) : std::pair(-9998, 9998);
+}
+
+std::string FormatTime(const CivilTime& time, bool is1997) {
+    return Printf("%.2d/%.2d/%.4d,%.2d:%.2d:%.2d.000000", is1997 ? time.day : time.month,
+                  is1997 ? time.month : time.day, time.year, time.hour, time.minute, time.second);
+}
+
+std::optional<int> RawValue(double value, const ComtradeConfig::AnalogChannel& channel) {
+    const double raw = (value - channel.b) / channel.a;
+    if (std::isnan(raw))
+        return std::nullopt;
+    return std::clamp(Saturate(raw), channel.min, channel.max);
+}
+
+int StateAt(CQZSignal& signal, double x) {
+    return *signal.GetBinaryValueAt(x, kValuePart);
+}
+
+}  // namespace
+
+std::optional<CComtradeExport> CComtradeExport::Prepare(const ExportSettings& settings, const ExportRange& range,
+                                                        const CivilTime& now) {
+    const double count = (range.end - range.begin) * settings.sampleRate / (range.inMilliseconds ? 1000 : 1);
+    const auto isDeleted = [](const ExportChannel& channel) { return channel.signal->IsDetached(); };
+    if (!FitsCounter(count) || std::ranges::any_of(settings.channels, isDeleted))
+        return std::nullopt;
+
+    const int sampleCount = Saturate(count);
+    CComtradeExport record(settings, range, sampleCount, now);
+    if (sampleCount > 0 && !FitsCounter(record.StampOf(sampleCount - 1)))
+        return std::nullopt;
+    return record;
+}
+
+CComtradeExport::CComtradeExport(const ExportSettings& settings, const ExportRange& range, int sampleCount,
+                                 const CivilTime& now)
+    : m_range(range) {
+    m_config.station = settings.station;
+    m_config.revisionYear = settings.is1997 ? kRevision1997 : 0;
+    m_config.lineFrequency = settings.lineFrequency;
+    m_config.binaryData = settings.binaryData;
+    m_config.sampleCount = sampleCount;
+    if (settings.writeSampleRate)
+        m_config.rates = {{settings.sampleRate, sampleCount}};
+    m_config.startTime = m_config.triggerTime = FormatTime(now, settings.is1997);
+
+    for (const ExportChannel& channel : settings.channels) {
+        if (channel.signal->IsCurve())
+            AddAnalogChannel(channel);
+        else
+            AddBinaryChannel(channel);
+    }
+}
+
+void CComtradeExport::AddAnalogChannel(const ExportChannel& channel) {
+    ComtradeConfig::AnalogChannel info;
+    info.id = channel.signal->GetName();
+    info.circuit = std::to_string(static_cast<int>(channel.physical.code));
+    info.unit = channel.signal->GetYUnit();
+    std::tie(info.min, info.max) = RawRange(m_config);
+
+    const ValueRange values = RangeOfValues(*channel.signal);
+    const bool isConstant = values.max == values.min;
+    info.a = isConstant ? 1 : (values.max - values.min) / (info.max - info.min);
+    info.b = isConstant ? values.max : values.max - info.max * info.a;
+
+    info.primary = channel.physical.primary;
+    info.secondary = channel.physical.secondary;
+    info.scaling = channel.physical.isPrimary ? "P" : "S";
+    m_config.analog.push_back(std::move(info));
+    m_analog.push_back(channel.signal);
+}
+
+/// The first and the last record may lie between two samples of the signal, or outside it.
+ValueRange CComtradeExport::RangeOfValues(CQZSignal& signal) const {
+    ValueRange values;
+    if (const auto inside = signal.GetMinMax(m_range.begin, m_range.end))
+        values = *inside;
+    if (m_config.sampleCount > 0) {
+        values.Include(*signal.PeekValueAt(m_range.begin));
+        values.Include(*signal.PeekValueAt(m_range.begin + Elapsed(m_config.sampleCount - 1)));
+    }
+    return values.IsEmpty() ? ValueRange{0, 0} : values;
+}
+
+void CComtradeExport::AddBinaryChannel(const ExportChannel& channel) {
+    const int normalState = StateAt(*channel.signal, m_range.begin) != 0 ? 1 : 0;
+    m_config.binary.push_back({channel.signal->GetName(), "B", "TEST", normalState});
+    m_binary.push_back(channel.signal);
+}
+
+void CComtradeExport::WriteDAT(const std::function<void(std::string_view)>& write) const {
+    DataRecord record;
+    record.raw.resize(m_analog.size());
+    record.states.resize(m_binary.size());
+    std::string bytes;
+    for (int sample = 0; sample < m_config.sampleCount; ++sample) {
+        const double x = m_range.begin + Elapsed(sample);
+        record.stamp = Saturate<std::int32_t>(StampOf(sample));
+        for (std::size_t i = 0; i < m_analog.size(); ++i)
+            record.raw[i] = RawValue(*m_analog[i]->PeekValueAt(x), m_config.analog[i]);
+        for (std::size_t i = 0; i < m_binary.size(); ++i)
+            record.states[i] = StateAt(*m_binary[i], x);
+
+        bytes.clear();
+        AppendDataRecord(bytes, m_config, sample + 1, record);
+        write(bytes);
+    }
+}
+
+bool CComtradeExport::WriteFiles(const std::string& base, const std::string& header) const {
+    const bool headerWritten = WriteWholeFile(base + ".HDR", header + "\r\n");
+    const bool configWritten = WriteWholeFile(base + ".CFG", WriteCFG(m_config));
+    CFileWriter data(base + ".DAT");
+    if (data.IsOpen())
+        WriteDAT([&](std::string_view bytes) { data.Write(bytes); });
+    return data.Close() && headerWritten && configWritten;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "chart/control/comtrade/DataRecords.h"
+#include "chart/diagram/QZDiagram.h"
+
+/// The chart that a record is imported into.
+class IImportTarget {
+public:
+    /// Deletes all diagrams and makes new ones.
+    virtual std::span<const Owned<CQZDiagram>> ReplaceDiagrams(short count) = 0;
+    /// Gives the chart the caption, and a time axis in milliseconds with grid lines that begins at `begin`.
+    virtual void ShowRecord(const std::string& caption, double begin) = 0;
+    /// Ends both the whole and the shown X range there.
+    virtual void SetRecordEnd(double end) = 0;
+
+protected:
+    ~IImportTarget() = default;
+};
+
+/// The names of the two diagrams that show no analog channel.
+struct ImportNames {
+    std::string fault = "Fault";
+    std::string binary = "Binary";
+};
+
+/// Replaces the content of a chart with one record. X is in milliseconds from the trigger.
+class CComtradeImport {
+public:
+    CComtradeImport(IImportTarget& chart, ComtradeConfig config) : m_chart(chart), m_config(std::move(config)) {}
+
+    /// A diagram that marks the trigger, one for each analog channel and one for all binary channels. The signals
+    /// hold only their initial points.
+    void BuildChart(const ImportNames& names = {});
+    /// Stores the samples of a .DAT file into the signals. `step` is called about eight times on the way, and may
+    /// delete any of them.
+    void ReadDAT(
+        std::string_view data, const std::function<void()>& step = [] {});
+
+private:
+    struct BinaryTrack {
+        std::shared_ptr<CQZSignal> signal;
+        int state = 0;
+    };
+
+    void BuildFaultDiagram(CQZDiagram& diagram, const std::string& name) const;
+    void BuildAnalogDiagram(CQZDiagram& diagram, int channel);
+    void BuildBinaryDiagram(CQZDiagram& diagram, const std::string& name);
+    void LayOutParts(CQZSignal& signal) const;
+    double InitialX() const { return m_begin - 1; }
+
+    double StampToMilliseconds(const DataRecord& record) const;
+    double XOfStampZero(const DataRecord& first) const;
+    double XOfGridPoint(double index) const;
+    void Store(double x, const DataRecord& record);
+
+    IImportTarget& m_chart;
+    const ComtradeConfig m_config;
+    const double m_begin = 0 - m_config.TriggerOffset();
+    const std::vector<double> m_sectionEnds = m_config.SectionEnds();
+    std::vector<std::shared_ptr<CQZSignal>> m_analog;
+    std::vector<BinaryTrack> m_binary;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/base/NumberText.h"
+
+/// Delivers the lines of a text without their LF or CR LF. Behind the end, lines are empty.
+class CLineCursor {
+public:
+    explicit CLineCursor(std::string_view text) : m_rest(text) {}
+
+    bool AtEnd() const { return m_rest.empty(); }
+
+    std::string_view Next() {
+        const std::size_t end = m_rest.find('\n');
+        std::string_view line = m_rest.substr(0, end);
+        m_rest.remove_prefix(end == std::string_view::npos ? m_rest.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        return line;
+    }
+
+private:
+    std::string_view m_rest;
+};
+
+/// Delivers the comma-separated fields of a line, untrimmed. Behind the end, the last field comes again.
+class CFieldCursor {
+public:
+    explicit CFieldCursor(std::string_view line) : m_rest(line) {}
+
+    std::string_view Next() {
+        const std::size_t comma = m_rest.find(',');
+        const std::string_view field = m_rest.substr(0, comma);
+        if (comma != std::string_view::npos)
+            m_rest.remove_prefix(comma + 1);
+        return field;
+    }
+
+    int NextInt() { return ParseInt(Next()); }
+    double NextDouble() { return ParseDouble(Next()); }
+
+private:
+    std::string_view m_rest;
+};

@@ -1,0 +1,125 @@
+#include "chart/control/comtrade/DataRecords.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/base/ByteWriter.h"
+#include "platform/base/Numeric.h"
+
+namespace {
+
+std::size_t BinaryRecordSize(const ComtradeConfig& config) {
+    const std::size_t stateWords = (config.binary.size() + kStatesPerWord - 1) / kStatesPerWord;
+    return 2 * sizeof(std::int32_t) + (config.analog.size() + stateWords) * sizeof(std::uint16_t);
+}
+
+/// A digit and a separator for the sample number, the time stamp and each channel.
+std::size_t ShortestAsciiRecord(const ComtradeConfig& config) {
+    return 2 * (2 + config.analog.size() + config.binary.size());
+}
+
+void AppendBinary(std::string& data, const ComtradeConfig& config, int number, const DataRecord& record) {
+    CByteWriter writer(data);
+    writer.Write<std::int32_t>(number, record.stamp);
+    for (const std::optional<int>& raw : record.raw)
+        writer.Write<std::uint16_t>(raw.value_or(config.MissingCode()));
+    for (int first = 0; first < CountOf(record.states); first += kStatesPerWord) {
+        int word = 0;
+        for (int bit = 0; bit < std::min(kStatesPerWord, CountOf(record.states) - first); ++bit)
+            word |= (record.states[first + bit] != 0) << bit;
+        writer.Write<std::uint16_t>(word);
+    }
+}
+
+/// With leading zeros up to that many digits.
+void AppendNumber(std::string& data, int value, int digits) {
+    char text[16];
+    const char* end = std::to_chars(text, std::end(text), std::abs(std::int64_t{value})).ptr;
+    const int length = static_cast<int>(end - text);
+    if (value < 0)
+        data += '-';
+    data.append(std::max(digits - length, 0), '0').append(text, length);
+}
+
+void AppendAscii(std::string& data, const ComtradeConfig& config, int number, const DataRecord& record) {
+    constexpr int kCounterDigits = 10;
+    const int valueDigits = config.Is1997() ? 8 : 5;
+    AppendNumber(data, number, kCounterDigits);
+    data += ',';
+    AppendNumber(data, record.stamp, kCounterDigits);
+    for (const std::optional<int>& raw : record.raw) {
+        const int value = raw.value_or(config.MissingCode());
+        data += !config.Is1997() && value >= 0 ? ", " : ",";
+        AppendNumber(data, value, valueDigits);
+    }
+    for (const int state : record.states) {
+        data += ',';
+        AppendNumber(data, state, 1);
+    }
+    data += "\r\n";
+}
+
+}  // namespace
+
+CDataRecordReader::CDataRecordReader(const ComtradeConfig& config, std::string_view data)
+    : m_config(config),
+      m_bytes(AsBytes(data)),
+      m_lines(data),
+      m_capacity(config.binaryData ? data.size() / BinaryRecordSize(config)
+                                   : (data.size() + 1) / ShortestAsciiRecord(config)) {
+    m_record.raw.resize(config.analog.size());
+    m_record.states.resize(config.binary.size());
+}
+
+const DataRecord* CDataRecordReader::Next() {
+    return (m_config.binaryData ? ReadBinary() : ReadAscii()) ? &m_record : nullptr;
+}
+
+bool CDataRecordReader::ReadBinary() {
+    if (m_bytes.Remaining() < BinaryRecordSize(m_config))
+        return false;
+    m_bytes.Skip(sizeof(std::int32_t));
+    m_record.stamp = m_bytes.Read<std::int32_t>();
+
+    const int missing = m_config.MissingCode();
+    for (std::size_t i = 0; i < m_record.raw.size(); ++i) {
+        const int bits = m_bytes.Read<std::uint16_t>();
+        const int value = m_config.analog[i].min >= 0 ? bits : static_cast<std::int16_t>(bits);
+        m_record.raw[i] = bits == missing ? std::nullopt : std::optional(value);
+    }
+    int word = 0;
+    for (std::size_t i = 0; i < m_record.states.size(); ++i) {
+        word = i % kStatesPerWord == 0 ? m_bytes.Read<std::uint16_t>() : word >> 1;
+        m_record.states[i] = word & 1;
+    }
+    return true;
+}
+
+bool CDataRecordReader::ReadAscii() {
+    std::string_view line;
+    while (line.find(',') == std::string_view::npos) {
+        if (m_lines.AtEnd())
+            return false;
+        line = m_lines.Next();
+    }
+    CFieldCursor fields(line);
+    fields.Next();
+    m_record.stamp = fields.NextInt();
+
+    const int missing = m_config.MissingCode();
+    for (std::optional<int>& raw : m_record.raw) {
+        const int value = fields.NextInt();
+        raw = value == missing ? std::nullopt : std::optional(value);
+    }
+    for (int& state : m_record.states)
+        state = fields.NextInt();
+    return true;
+}
+
+void AppendDataRecord(std::string& data, const ComtradeConfig& config, int number, const DataRecord& record) {
+    if (config.binaryData)
+        AppendBinary(data, config, number, record);
+    else
+        AppendAscii(data, config, number, record);
+}

@@ -1,0 +1,163 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "chart/control/comtrade/ComtradeExport.h"
+#include "chart/control/comtrade/tests/FakeImportTarget.h"
+#include "platform/base/Files.h"
+#include "platform/base/tests/ScopedLocale.h"
+#include "platform/base/tests/TempFolder.h"
+#include "samples/ComtradeWriter.h"
+#include "samples/EarthFault.h"
+
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+
+constexpr CivilTime kNow = {2024, 3, 14, 9, 5, 7};
+
+std::string DataOf(const CComtradeExport& record) {
+    std::string data;
+    record.WriteDAT([&](std::string_view bytes) { data += bytes; });
+    return data;
+}
+
+/// A current that falls from 5 over 0 to -5 within 2 ms, and a trip at 1 ms.
+class ComtradeExport : public testing::Test {
+protected:
+    ComtradeExport() {
+        m_current.SetYUnit("kA");
+        SetSamples(m_current, {{0, 5}, {1, 0}, {2, -5}}).SetName("IL1");
+        m_trip.ClearAll();
+        m_trip.SetName("Trip");
+        m_trip.SetBinaryValue(1, 1, kValuePart);
+        m_settings.station = "North";
+        m_settings.channels = {{KeepAlive(m_trip), {}}, {KeepAlive(m_current), ClassifySignal("IL1")}};
+    }
+
+    std::optional<CComtradeExport> Prepare(const ExportRange& range = {0, 3}) const {
+        return CComtradeExport::Prepare(m_settings, range, kNow);
+    }
+
+    CFakeDiagramOwner m_chart;
+    CQZSignal& m_current = *m_chart.AddDiagram().GetSignal(0);
+    CQZSignal& m_trip = *m_chart.AddDiagram(DiagramType::Binary).GetSignal(0);
+    ExportSettings m_settings;
+};
+
+TEST_F(ComtradeExport, WritesThe1997FormInAnyLocale) {
+    const ScopedCommaLocale locale;
+    m_settings.binaryData = true;
+    EXPECT_EQ(WriteCFG(Prepare()->Config()),
+              "North,0,1997\r\n2,1A,1D\r\n"
+              "1,IL1,,1,kA,0.00015259,0.00000000000,0.000000,-32767,32767,1000.000000,1.000000,S\r\n"
+              "1,Trip,B,TEST,0\r\n50.000000\r\n1\r\n1000.000000,3\r\n"
+              "14/03/2024,09:05:07.000000\r\n14/03/2024,09:05:07.000000\r\nBINARY\r\n1.0\r\n");
+    EXPECT_EQ(DataOf(*Prepare()),
+              "\1\0\0\0\0\0\0\0\xFF\x7F\0\0"
+              "\2\0\0\0\xE8\3\0\0\0\0\1\0"
+              "\3\0\0\0\xD0\7\0\0\1\x80\1\0"s);
+
+    m_settings.binaryData = false;
+    EXPECT_THAT(DataOf(*Prepare()),
+                HasSubstr("\r\n0000000002,0000001000,00000000,1\r\n0000000003,0000002000,-0009999"));
+}
+
+TEST_F(ComtradeExport, WritesThe1991Form) {
+    m_settings.is1997 = false;
+    m_settings.writeSampleRate = false;
+    m_settings.station = "North,\r\nbay 2";
+    EXPECT_EQ(WriteCFG(Prepare()->Config()),
+              "North   bay 2,0\r\n2,1A,1D\r\n1,IL1,,1,kA,0.00050010,0.00000000000,0.000000,-9998,9998\r\n"
+              "1,Trip,0\r\n50.000000\r\n0\r\n0, 3\r\n"
+              "03/14/2024,09:05:07.000000\r\n03/14/2024,09:05:07.000000\r\nASCII\r\n");
+    EXPECT_EQ(DataOf(*Prepare()),
+              "0000000001,0000000000, 09998,0\r\n0000000002,0000001000, 00000,1\r\n0000000003,0000002000,-09998,1\r\n");
+}
+
+TEST_F(ComtradeExport, ScalesToTheValuesThatItWrites) {
+    SetSamples(m_current, {{0, 123.4}, {9, 123.4}});
+    EXPECT_THAT(WriteCFG(Prepare()->Config()), HasSubstr(",1.00000,123.400,"));
+    EXPECT_THAT(DataOf(*Prepare()), HasSubstr(",00000000,"));
+
+    SetSamples(m_current, {{-10, 0}, {10, 200}});
+    const auto between = Prepare()->Config().analog[0];
+    EXPECT_NEAR(between.min * between.a + between.b, 100, 1e-9);
+    EXPECT_NEAR(between.max * between.a + between.b, 120, 1e-9);
+
+    SetSamples(m_current, {{0, 1}, {1, kInvalidValue}, {2, 3}});
+    EXPECT_THAT(DataOf(*Prepare()), HasSubstr("0000001000,00099999,"));
+}
+
+TEST_F(ComtradeExport, RefusesWhatDoesNotFit) {
+    EXPECT_EQ(Prepare({0, 100, false})->Config().sampleCount, 100000);
+    EXPECT_TRUE(Prepare({0, 2147, false}));
+    EXPECT_FALSE(Prepare({0, 2148, false}));
+    m_settings.sampleRate = 1e12;
+    EXPECT_FALSE(Prepare());
+    m_settings.sampleRate = 0;
+    EXPECT_EQ(DataOf(*Prepare()), "");
+    m_chart.diagrams.clear();
+    EXPECT_FALSE(Prepare());
+}
+
+TEST_F(ComtradeExport, ReportsAFileThatCannotBeWritten) {
+    for (const char* blocked : {"r.HDR", "r.CFG", "r.DAT"}) {
+        const TempFolder folder;
+        std::filesystem::create_directory(folder / blocked);
+        EXPECT_FALSE(Prepare()->WriteFiles(folder / "r", "")) << blocked;
+    }
+}
+
+TEST(ComtradeRoundTrip, KeepsValuesAndStatesInEveryForm) {
+    const ComtradeFiles files = WriteComtrade(MakeEarthFault({.binaryChannels = 20}));
+    CFakeImportTarget source;
+    ASSERT_TRUE(source.Import(files.cfg, files.dat));
+    for (int bits = 0; bits < 8; ++bits) {
+        SCOPED_TRACE(bits);
+        const ExportSettings settings = {
+            "", 2000, (bits & 1) != 0, 50, (bits & 2) != 0, (bits & 4) != 0, OfferChannels(source.diagrams)};
+        const auto record = CComtradeExport::Prepare(settings, {-100, 100}, kNow);
+        CFakeImportTarget copy;
+        ASSERT_TRUE(copy.Import(WriteCFG(record->Config()), DataOf(*record)));
+        ASSERT_EQ(copy.diagrams.size(), source.diagrams.size());
+        for (double x = 0; x < 200; x += 0.5) {
+            for (int i = 0; i < 8; ++i) {
+                ASSERT_NEAR(*copy.Analog(i).PeekValueAt(x), *source.Analog(i).PeekValueAt(x - 100),
+                            4 * record->Config().analog[i].a);
+            }
+            for (int i = 0; i < 20; ++i) {
+                ASSERT_EQ(*copy.Binary(i).GetBinaryValueAt(x, kValuePart),
+                          *source.Binary(i).GetBinaryValueAt(x - 100, kValuePart));
+            }
+        }
+    }
+}
+
+TEST(ExportChannels, AreClassifiedByTheLastRuleThatMatches) {
+    using enum PhysicalCode;
+    const std::pair<const char*, PHYSICAL> kCases[] = {
+        {"IL1", {IL1, 1, 1000}},      {"i l2", {IL2, 1, 1000}},       {"Line IL3", {IE, 1, 1000}},
+        {"UL12", {UL12, 100, 10000}}, {"U L3-E", {UL3E, 100, 10000}}, {"Speed", {None, 1, 1}},
+    };
+    for (const auto& [name, physical] : kCases)
+        EXPECT_EQ(ClassifySignal(name), physical) << name;
+}
+
+TEST_F(ComtradeExport, OffersVisibleSignalsAndTakesNamesWithIForCurrents) {
+    m_chart.AddDiagram(DiagramType::State);
+    m_chart.diagrams[1]->GetSignal(1)->SetEnabled(false);
+    CQZSignal& other = *m_chart.diagrams[0]->GetSignal(1);
+    other.SetName("iE");
+    m_trip.SetName("I>");
+
+    const std::vector<ExportChannel> offered = OfferChannels(m_chart.diagrams);
+    ASSERT_EQ(offered.size(), 3u);
+    AssumeCurrentUnits(offered);
+    EXPECT_EQ(m_current.GetYUnit(), "kA");
+    EXPECT_EQ(other.GetYUnit(), "A");
+    EXPECT_EQ(m_trip.GetYUnit(), "V");
+}
+
+}  // namespace

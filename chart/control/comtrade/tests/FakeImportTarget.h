@@ -1,0 +1,38 @@
+#pragma once
+
+#include "chart/control/comtrade/ComtradeImport.h"
+#include "chart/diagram/tests/FakeDiagramOwner.h"
+
+/// A chart without a window to import into.
+class CFakeImportTarget : public CFakeDiagramOwner, public IImportTarget {
+public:
+    /// False when the configuration is refused.
+    bool Import(
+        std::string_view cfg, std::string_view dat, const std::function<void()>& step = [] {}) {
+        std::optional<ComtradeConfig> config = ReadCFG(cfg);
+        if (!config)
+            return false;
+        CComtradeImport import(*this, std::move(*config));
+        import.BuildChart();
+        import.ReadDAT(dat, step);
+        return true;
+    }
+
+    CQZSignal& Analog(int channel) const { return *diagrams.at(channel + 1)->GetSignal(0); }
+    CQZSignal& Binary(int channel) const { return *diagrams.back()->GetSignal(channel); }
+
+    std::span<const Owned<CQZDiagram>> ReplaceDiagrams(short count) override {
+        diagrams.clear();
+        while (CountOf(diagrams) < count)
+            AddDiagram();
+        return diagrams;
+    }
+    void ShowRecord(const std::string& station, double begin) override {
+        caption = station;
+        range.min = begin;
+    }
+    void SetRecordEnd(double end) override { range.max = end; }
+
+    std::string caption;
+    ValueRange range;
+};

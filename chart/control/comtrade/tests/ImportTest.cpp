@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "chart/control/comtrade/tests/FakeImportTarget.h"
+#include "platform/base/ByteWriter.h"
+#include "platform/base/Text.h"
+#include "samples/ComtradeWriter.h"
+#include "samples/EarthFault.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kConfig =
+    "S,7,1997\r\n"
+    "5,2D,3A\r\n"
+    "1,IL1,A,,A,0.5,1,0,-32767,32767,1,1,S\r\n"
+    "2,IL2,B,,kA,1,0,0,0,65535,1,1,S\r\n"
+    "3,U,,,V,1,0,0,-32767,32767,1,1,S\r\n"
+    "1,Trip,,,0\r\n"
+    "2,Closed,,,1\r\n"
+    "50\r\n"
+    "1\r\n"
+    "1000,4\r\n"
+    "01/02/2003,10:59:58.0\r\n"
+    "01/02/2003,11:00:01.5\r\n"
+    "ASCII\r\n";
+
+std::string ConfigWith(std::string_view text, std::string_view replacement) {
+    return ReplaceFirst(kConfig, text, replacement);
+}
+
+std::vector<ValuePoint> Transitions(CQZSignal& signal) {
+    std::vector<ValuePoint> points;
+    signal.Rewind();
+    while (const auto point = signal.GetNextBinaryPoint(kValuePart))
+        points.push_back({point->x, static_cast<double>(point->value)});
+    return points;
+}
+
+std::string BinaryRecord(int stamp, int first, int second, int third) {
+    std::string bytes;
+    CByteWriter writer(bytes);
+    writer.Write<std::int32_t>(1, stamp);
+    writer.Write<std::uint16_t>(first, second, third, 0);
+    return bytes;
+}
+
+class ComtradeImport : public testing::Test {
+protected:
+    double Value(int channel, double x) const { return *m_chart.Analog(channel).PeekValueAt(x); }
+
+    CFakeImportTarget m_chart;
+};
+
+TEST_F(ComtradeImport, BuildsTheChartAroundTheTrigger) {
+    ASSERT_TRUE(m_chart.Import(kConfig, "1,0,2,0,0,0,1\r\n\r\n2,1000,10,0,0,1,1\r\n3,2000,99999,0,0,1,1\n4,3000,4,0"));
+
+    std::vector<DiagramType> types;
+    std::vector<std::string> names;
+    for (const auto& diagram : m_chart.diagrams) {
+        types.push_back(diagram->GetDiagramType());
+        names.push_back(diagram->GetName());
+    }
+    using enum DiagramType;
+    EXPECT_THAT(types, ElementsAre(State, Time, Time, Time, Binary));
+    EXPECT_THAT(names, ElementsAre("Fault", "IL1 A", "IL2 B", "U ", "Binary"));
+    EXPECT_EQ(m_chart.caption, "S");
+    EXPECT_EQ(m_chart.range, (ValueRange{-3500, -3496}));
+    EXPECT_EQ(m_chart.diagrams[0]->GetSignal(0)->GetStateInForce(0)->text, "01/02/2003\r\n11:00:01.5");
+    EXPECT_EQ(m_chart.diagrams[2]->YAxis(0)->GetUnit(), "kA");
+    EXPECT_EQ(m_chart.Analog(1).GetYUnit(), "kA");
+
+    EXPECT_THAT((std::vector{Value(0, -3500), Value(0, -3499), Value(0, -3498), Value(0, -3497)}),
+                ElementsAre(2, 6, 0, 3));
+    EXPECT_THAT(Transitions(m_chart.Binary(0)),
+                ElementsAre(ValuePoint{-3501, 0}, ValuePoint{-3499, 1}, ValuePoint{-3497, 0}));
+    EXPECT_THAT(Transitions(m_chart.Binary(1)), ElementsAre(ValuePoint{-3501, 1}, ValuePoint{-3497, 0}));
+}
+
+TEST_F(ComtradeImport, ReadsEverySampleOfEveryForm) {
+    const SampleRecord record = MakeEarthFault({.analogChannels = 8, .binaryChannels = 20, .sections = {{2000, 600}}});
+    const double trigger = record.TimeOf(record.triggerSample);
+    for (int bits = 0; bits < 8; ++bits) {
+        SCOPED_TRACE(bits);
+        const ComtradeForm form = {bits & 1 ? 1997 : 1991, (bits & 2) != 0, (bits & 4) != 0};
+        const ComtradeFiles files = WriteComtrade(record, form);
+        int steps = 0;
+        ASSERT_TRUE(m_chart.Import(files.cfg, files.dat, [&] { ++steps; }));
+        EXPECT_EQ(steps, form.timeStamps ? 1 : 8);
+        EXPECT_NEAR(m_chart.range.max, (form.timeStamps ? 299.5 : 300) - trigger * 1000, 1e-6);
+
+        for (int sample = 0; sample < record.SampleCount(); ++sample) {
+            const double x = (record.TimeOf(sample) - trigger) * 1000;
+            for (int i = 0; i < CountOf(record.analog); ++i)
+                ASSERT_NEAR(Value(i, x), record.analog[i].Value(sample), record.analog[i].step * 1.01) << sample;
+            for (int i = 0; i < CountOf(record.binary); ++i) {
+                const auto flips =
+                    std::ranges::count_if(record.binary[i].changes, [&](int at) { return at <= sample; });
+                ASSERT_EQ(*m_chart.Binary(i).GetBinaryValueAt(x + 1e-6, kValuePart), flips % 2) << sample;
+            }
+        }
+    }
+}
+
+TEST_F(ComtradeImport, GivesEachRateAPart) {
+    ASSERT_TRUE(m_chart.Import(ConfigWith("1\r\n1000,4", "3\r\n1000,2\r\n100,4\r\n2000,6"),
+                               "1,0,2\n2,1000,4\n3,2000,6\n4,12000,8\n5,22000,10\n6,22500,12\n"));
+    EXPECT_THAT(m_chart.Analog(0).GetPartBoundaries(), ElementsAre(-3500, -3498, -3478, -3477));
+    EXPECT_EQ(m_chart.Analog(0).GetPartDeltaX(1), 10);
+    EXPECT_THAT((std::vector{Value(0, -3498), Value(0, -3488), Value(0, -3478), Value(0, -3477.5)}),
+                ElementsAre(4, 5, 6, 7));
+}
+
+TEST_F(ComtradeImport, KnowsSignsAndMissingSamplesOfBinaryData) {
+    const std::string config = ConfigWith("ASCII", "binary");
+    const std::string data = BinaryRecord(0, 0x8000, 0x8001, 0xFFFF) + BinaryRecord(1000, 8, 8, 8).substr(0, 15);
+    ASSERT_TRUE(m_chart.Import(config, data));
+    EXPECT_THAT((std::vector{Value(0, -3500), Value(1, -3500), Value(2, -3500)}), ElementsAre(0, 0x8001, -1));
+    EXPECT_EQ(m_chart.Analog(0).GetNumDataOfPart(0), 1) << "the record that is cut off";
+
+    ASSERT_TRUE(m_chart.Import(ReplaceFirst(config, ",1997", ""), data));
+    EXPECT_THAT((std::vector{Value(0, -3500), Value(2, -3500)}), ElementsAre(-16383, 0));
+}
+
+TEST_F(ComtradeImport, FindsTheTimeOfEachRecord) {
+    ASSERT_TRUE(m_chart.Import(std::string(kConfig) + "2.5\r\n", "1,0,0\n2,800,10\n"));
+    EXPECT_EQ(Value(0, -3498), 6) << "time multiplier";
+
+    ASSERT_TRUE(m_chart.Import(kConfig, "1,-3500000,2\n2,-3499000,10\n"));
+    EXPECT_EQ(Value(0, -3499), 6) << "stamps that count from the trigger";
+
+    ASSERT_TRUE(m_chart.Import(kConfig, "1,0,0\n2,2000000000,5,5,5,1\n3,9000,10,0,0,0\n"));
+    EXPECT_EQ(Value(0, -3491), 6) << "a record behind the declared end";
+    EXPECT_EQ(m_chart.Analog(0).GetNumDataOfPart(0), 10) << "a wild stamp";
+    EXPECT_EQ(Transitions(m_chart.Binary(0)).size(), 1u);
+
+    EXPECT_EQ(
+        ReadCFG(ReplaceFirst(ConfigWith("10:59:58.0", "10:15:00.0"), "11:00:01.5", "12:15:00.5"))->TriggerOffset(),
+        500);
+}
+
+TEST_F(ComtradeImport, RefusesCountsThatCannotBeTrue) {
+    const std::pair<const char*, const char*> kFaults[] = {
+        {"5,2D,3A", "6,2D,3A"},
+        {"5,2D,3A", "1,-2D,3A"},
+        {"5,2D,3A", "2,0D,3A"},
+        {"5,2D,3A", "500,2D,498A"},
+        {"5,2D,3A", "40003,40000D,3A"},
+        {"5,2D,3A", "-2,2147483647D,2147483647A"},
+        {"1000,4", "0,4"},
+        {"1000,4", "-1,4"},
+        {"1000,4", "1e-320,4"},
+        {"50\r\n1", "50\r\n-1"},
+        {"50\r\n1", "50\r\n900"},
+        {"50\r\n1", "50\r\n2000000000"},
+        {":01.5", ":1e308"},
+        {"1\r\n1000,4", "2\r\n1000,4\r\n1,3"},
+    };
+    for (const auto& [text, fault] : kFaults)
+        EXPECT_FALSE(ReadCFG(ConfigWith(text, fault))) << fault;
+}
+
+TEST_F(ComtradeImport, GoesOnWhenTheDiagramsAreDeletedOnTheWay) {
+    EXPECT_TRUE(m_chart.Import(kConfig, "1,0,1,1,1,1,0\n2,1000,2,2,2,0,1\n", [&] { m_chart.diagrams.clear(); }));
+}
+
+TEST_F(ComtradeImport, KeepsDamagedFilesInProportion) {
+    std::mt19937 random(1);
+    const SampleRecord record = MakeEarthFault({2, 2, {{2000, 20}, {500, 20}}});
+    for (int round = 0; round < 300; ++round) {
+        ComtradeFiles files = WriteComtrade(record, {.binary = round % 2 == 0});
+        for (std::string* file : {&files.cfg, &files.dat, &files.dat})
+            file->at(random() % file->size()) = "0199,-e\n\x7F"[random() % 9];
+        if (!m_chart.Import(files.cfg, files.dat) || m_chart.diagrams.size() < 3)
+            continue;
+        EXPECT_LT(m_chart.Analog(0).GetNumDataOfPart(0) + m_chart.Analog(0).GetNumDataOfPart(1), 100000) << files.cfg;
+    }
+}
+
+TEST(ComtradeHeader, EndsEveryLineAlike) {
+    EXPECT_EQ(ReadHDR("one\ntwo\r\n\nthree"), "one\r\ntwo\r\n\r\nthree\r\n");
+}
+
+}  // namespace
