@@ -108,7 +108,7 @@ private:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool HandleInput(UINT message, WPARAM wParam, LPARAM lParam);
     bool OnCreate() override;
-    void OnDestroy() override { m_toolTip.Destroy(); }
+    void OnDestroy() override;
     bool OnCommand(int id, int code, HWND control) override;
     std::optional<LRESULT> OnNotify(NMHDR& header) override;
 

@@ -78,6 +78,11 @@ bool CZYNChartCtrl::OnCreate() {
     return true;
 }
 
+void CZYNChartCtrl::OnDestroy() {
+    m_mouse.CancelRubberBand();
+    m_toolTip.Destroy();
+}
+
 bool CZYNChartCtrl::OnCommand(int id, int /*code*/, HWND /*control*/) {
     return m_contextMenu.OnCommand(id);
 }

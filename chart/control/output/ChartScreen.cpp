@@ -7,28 +7,31 @@
 void CChartScreen::Paint(CDC& dc, const CRect& bounds, const CRect& invalid) {
     if (bounds.IsEmpty())
         return;
+    const CRect exposed = invalid.Intersection(bounds).Moved(-bounds.left, -bounds.top);
+    bool restIsOutdated = false;
     m_control.Renderer().RenderOnScreen([&] {
         const SavedDC saved(dc);
         dc.SetViewportOrg(bounds.TopLeft());
-        const CRect exposed = invalid.Intersection(bounds).Moved(-bounds.left, -bounds.top);
         dc.IntersectClipRect(exposed);
 
-        FitTo(dc, bounds.Size());
+        FitTo(bounds.Size());
+        restIsOutdated = m_picture && exposed.Size() != bounds.Size() &&
+                         m_control.RedrawState().GetRedrawLevel() >= Redraw::Diagrams;
         UpdatePicture(m_picture ? *m_picture : dc, ClientToLogical(exposed));
         if (m_picture)
             dc.BitBlt(exposed, *m_picture, exposed.TopLeft());
         DrawOverlays(dc);
     });
-    // A scroll bar has come or gone.
-    if (m_control.HasWindow() && m_control.GetClientRect().Size() != bounds.Size())
-        m_control.RequestRedraw(Redraw::Layout);
+    const bool scrollBarChanged = m_control.GetClientRect().Size() != bounds.Size();
+    if (restIsOutdated || scrollBarChanged)
+        m_control.InvalidateWindow();
 }
 
 /// Without memory for a picture, every paint draws everything straight into the window.
-void CChartScreen::FitTo(const CDC& dc, CSize size) {
+void CChartScreen::FitTo(CSize size) {
     if (!m_picture || m_picture->Size() != size) {
         m_control.SetRedrawLevel(Redraw::Layout);
-        if (!m_picture.emplace(dc, size).IsValid())
+        if (!m_picture.emplace(CClientDC(nullptr), size).IsValid())
             m_picture.reset();
     }
     const bool hasBar = m_control.Settings().cursorBarEnabled && m_control.Content().FirstEnabledDiagram();

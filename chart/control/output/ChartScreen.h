@@ -40,7 +40,7 @@ public:
     void ScrollIntoView(int diagram);
 
 private:
-    void FitTo(const CDC& dc, CSize size);
+    void FitTo(CSize size);
     void UpdatePicture(CDC& dc, const CRect& invalid);
     void LayOut(CDC& dc);
     void DrawDiagrams(CDC& dc);
