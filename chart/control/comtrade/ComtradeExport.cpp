@@ -87,7 +87,7 @@ void CComtradeExport::AddAnalogChannel(const ExportChannel& channel) {
 
     info.primary = channel.physical.primary;
     info.secondary = channel.physical.secondary;
-    info.scaling = channel.physical.isPrimary ? "P" : "S";
+    info.scaling = channel.physical.isPrimary ? 'P' : 'S';
     m_config.analog.push_back(std::move(info));
     m_analog.push_back(channel.signal);
 }

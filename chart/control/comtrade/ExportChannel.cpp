@@ -67,6 +67,6 @@ void AssumeCurrentUnits(std::span<const ExportChannel> channels) {
         CQZSignal& signal = *channel.signal;
         const bool isCurrent = signal.IsCurve() && ToUpper(signal.GetName()).starts_with('I');
         if (isCurrent && ParseUnitPrefix(Trim(signal.GetYUnit())).base != "A")
-            signal.GetNames().y.baseUnit = "A";
+            signal.GetNames().y.baseUnit = 'A';
     }
 }
