@@ -23,9 +23,11 @@ std::vector<double> GridTimes(double start, double rate, int count) {
 }
 
 std::optional<std::int64_t> WholeSecondsOf(const CComtradeHeader& header, int which) {
-    return FromLocalTime({std::max(header.m_Year[which], kFirstCalendarYear), std::clamp(header.m_Month[which], 1, 12),
-                          std::clamp(header.m_Day[which], 1, 31), header.m_Hour[which], header.m_Minute[which],
-                          Saturate(header.m_Second[which])});
+    CivilTime civil = header.GetCivilTime(which);
+    civil.year = std::max(civil.year, kFirstCalendarYear);
+    civil.month = std::clamp(civil.month, 1, 12);
+    civil.day = std::clamp(civil.day, 1, 31);
+    return FromLocalTime(civil);
 }
 
 double FractionOf(double seconds) {
@@ -34,26 +36,17 @@ double FractionOf(double seconds) {
 
 /// A time outside the calendar leaves the stamp as it is.
 void MoveStamp(CComtradeHeader& header, int which, std::int64_t time, double fraction) {
-    const auto civil = ToLocalTime(time);
+    auto civil = ToLocalTime(time);
     if (!civil)
         return;
-    if (header.m_Year[which] >= kFirstCalendarYear)
-        header.m_Year[which] = civil->year;
-    header.m_Month[which] = civil->month;
-    header.m_Day[which] = civil->day;
-    header.m_Hour[which] = civil->hour;
-    header.m_Minute[which] = civil->minute;
-    header.m_Second[which] = civil->second + fraction;
+    if (header.m_Year[which] < kFirstCalendarYear)
+        civil->year = header.m_Year[which];
+    header.SetTimeStamp(which, *civil, fraction);
 }
 
 /// Takes over both stamps, the start later by `shift` seconds and the trigger not before its second.
 void SetStamps(CComtradeHeader& header, const CComtradeHeader& source, double shift) {
-    header.m_Year = source.m_Year;
-    header.m_Month = source.m_Month;
-    header.m_Day = source.m_Day;
-    header.m_Hour = source.m_Hour;
-    header.m_Minute = source.m_Minute;
-    header.m_Second = source.m_Second;
+    header.CopyTimeStamps(source);
     const auto start = WholeSecondsOf(source, kStartStamp);
     if (!start)
         return;

@@ -15,7 +15,7 @@ namespace {
 
 using Entry = CVDEWData::CVDEWEntry;
 
-struct BuiltInRow {
+struct BuiltInRow {  // NOLINT(clang-analyzer-optin.performance.Padding): ordered for reading the table
     int id;
     const char* name;
     const char* unit;

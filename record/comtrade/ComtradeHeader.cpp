@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/base/Numeric.h"
 #include "record/ArchiveArray.h"
 
 namespace {
@@ -14,6 +15,28 @@ constexpr std::int32_t kArchiveVersion = 4;
 bool CComtradeHeader::HasRateSections() const {
     return m_RateCount > 0 && std::cmp_equal(m_RateCount, m_SampleRates.size()) &&
            std::cmp_equal(m_RateCount, m_EndSamples.size());
+}
+
+CivilTime CComtradeHeader::GetCivilTime(int which) const {
+    return {m_Year[which], m_Month[which], m_Day[which], m_Hour[which], m_Minute[which], Saturate(m_Second[which])};
+}
+
+void CComtradeHeader::SetTimeStamp(int which, const CivilTime& civil, double fractionOfSecond) {
+    m_Year[which] = civil.year;
+    m_Month[which] = civil.month;
+    m_Day[which] = civil.day;
+    m_Hour[which] = civil.hour;
+    m_Minute[which] = civil.minute;
+    m_Second[which] = civil.second + fractionOfSecond;
+}
+
+void CComtradeHeader::CopyTimeStamps(const CComtradeHeader& source) {
+    m_Year = source.m_Year;
+    m_Month = source.m_Month;
+    m_Day = source.m_Day;
+    m_Hour = source.m_Hour;
+    m_Minute = source.m_Minute;
+    m_Second = source.m_Second;
 }
 
 void CComtradeHeader::ClampTimeStamps() {

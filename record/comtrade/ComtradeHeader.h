@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/base/Calendar.h"
 #include "record/Export.h"
 
 class CArchive;
@@ -16,6 +17,11 @@ constexpr int kRevision1997 = 1997;
 // Indexes into the date and time fields of a header.
 constexpr int kStartStamp = 0;
 constexpr int kTriggerStamp = 1;
+
+/// Gives a year up to 1900 its century: the 21st below the pivot, otherwise the 20th.
+constexpr int FullYear(int year, int pivot = 70) {
+    return year > 1900 ? year : year % 100 + (year < pivot ? 2000 : 1900);
+}
 
 /// What a COMTRADE configuration says about the record as a whole, and the time of every sample.
 struct RECORD_API CComtradeHeader {
@@ -51,6 +57,10 @@ struct RECORD_API CComtradeHeader {
     bool IsRevision1997() const { return m_Revision >= kRevision1997; }
     /// Whether there is a rate section, and a rate and an end for each.
     bool HasRateSections() const;
+    /// A stamp with the year as it is stored, and without the fraction of its second.
+    CivilTime GetCivilTime(int which) const;
+    void SetTimeStamp(int which, const CivilTime& civil, double fractionOfSecond);
+    void CopyTimeStamps(const CComtradeHeader& source);
     /// Forces month, day and time of day of both stamps into their ranges, and the year to 0 or more.
     void ClampTimeStamps();
     void Serialize(CArchive& archive);

@@ -1,6 +1,7 @@
 #include "record/comtrade/ConfigurationReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "framework/Units.h"
 #include "platform/base/NumberText.h"
@@ -44,6 +45,12 @@ void UseBaseUnit(CChannelInfo& info) {
         info.offsetB *= factor;
         info.unit = baseUnit;
     }
+}
+
+/// Whether every raw value that a data file can hold gives a finite value.
+bool HasUsableScaling(const CChannelInfo& info) {
+    constexpr double kLargestRaw = 0x1p31;
+    return std::isfinite(std::abs(info.factorA) * kLargestRaw + std::abs(info.offsetB));
 }
 
 /// The revision of 1991 has no fields for ratings. A number in parentheses in the phase is the primary one.
@@ -147,6 +154,7 @@ void CConfigurationReader::ReadAnalogChannel() {
     info.minimum = GetStringPartInt(line, 9);
     info.maximum = GetStringPartInt(line, 10);
     UseBaseUnit(info);
+    Require(HasUsableScaling(info));
     if (m_header.IsRevision1997()) {
         info.primary = GetStringPartDouble(line, 11);
         info.secondary = GetStringPartDouble(line, 12);

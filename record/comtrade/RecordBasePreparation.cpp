@@ -55,10 +55,9 @@ void SetUpChannel(CSignalData& signal, CChannelInfo info) {
 
 /// The date as the user's locale writes it, a line break, and the time of day to the second.
 std::string FormatDateAndTime(CivilTime civil) {
-    if (civil.year <= 1900)
-        civil.year = civil.year % 100 + 1900;
+    civil.year = FullYear(civil.year);
     std::setlocale(LC_TIME, "");
-    const std::string text = FormatCivilTime(civil, "%x\r\n%X");
+    std::string text = FormatCivilTime(civil, "%x\r\n%X");
     if (!text.empty())
         return text;
     return Printf("%02d/%02d/%04d\r\n%02d:%02d:%02d", civil.day, civil.month, civil.year, civil.hour, civil.minute,
@@ -68,22 +67,20 @@ std::string FormatDateAndTime(CivilTime civil) {
 /// A name template, with a place for the record's extension.
 std::string TriggerText(const CComtradeHeader& header) {
     const double seconds = header.m_Second[kTriggerStamp];
-    const CivilTime civil{header.m_Year[kTriggerStamp], header.m_Month[kTriggerStamp],  header.m_Day[kTriggerStamp],
-                          header.m_Hour[kTriggerStamp], header.m_Minute[kTriggerStamp], Saturate(seconds)};
     const int hundredths = std::min(Saturate((seconds - std::floor(seconds)) * 100 + 0.5), 99);
-    return "Trigger%s\r\n" + FormatDateAndTime(civil) + Printf(".%02d", hundredths);
+    return "Trigger%s\r\n" + FormatDateAndTime(header.GetCivilTime(kTriggerStamp)) + Printf(".%02d", hundredths);
 }
 
 /// -1, 0 or 1: a trigger on another day than the first sample counts as on the day before or after.
 int TriggerDay(const CComtradeHeader& header) {
     if (header.m_Day[kTriggerStamp] == header.m_Day[kStartStamp])
         return 0;
-    const auto dateOf = [&](int which) {
-        const int year = header.m_Year[which];
-        const bool followsYear99 = year == 0 && header.m_Year[1 - which] == 99;
-        return std::tuple(followsYear99 ? 100 : year, header.m_Month[which], header.m_Day[which]);
+    // Either year may lack its century.
+    const int yearsLater = (header.m_Year[kTriggerStamp] % 100 - header.m_Year[kStartStamp] % 100 + 150) % 100 - 50;
+    const auto dateOf = [&](int which, int year) {
+        return std::tuple(year, header.m_Month[which], header.m_Day[which]);
     };
-    return dateOf(kTriggerStamp) < dateOf(kStartStamp) ? -1 : 1;
+    return dateOf(kTriggerStamp, yearsLater) < dateOf(kStartStamp, 0) ? -1 : 1;
 }
 
 }  // namespace

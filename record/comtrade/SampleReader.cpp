@@ -1,6 +1,7 @@
 #include "record/comtrade/SampleReader.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/base/Files.h"
 
@@ -199,7 +200,7 @@ void CSampleReader::ReadBinaryStates(Bytes block, std::size_t word) {
 }
 
 bool CSampleReader::Finish() {
-    if (!m_isSound || SampleCount() == 0)
+    if (!m_isSound || SampleCount() == 0 || !std::isfinite(m_header.m_SampleTimes.back()))
         return false;
     for (const auto& signal : m_digital)
         AddPoint(*signal, m_header.m_SampleTimes.back());

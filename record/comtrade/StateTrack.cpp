@@ -25,8 +25,12 @@ CStateTrack::CStateTrack(const CSignalData& signal) {
 
 CStateTrack::Stretch CStateTrack::At(double time) const {
     const auto next = std::ranges::upper_bound(m_changes, time, {}, &Change::time);
-    const double until = next == m_changes.end() ? kForever : next->time;
-    if (next == m_changes.begin())
-        return {0, -kForever, until};
-    return {std::prev(next)->state, std::prev(next)->time, until};
+    Stretch stretch{0, -kForever, kForever};
+    if (next != m_changes.end())
+        stretch.until = next->time;
+    if (next != m_changes.begin()) {
+        stretch.state = std::prev(next)->state;
+        stretch.from = std::prev(next)->time;
+    }
+    return stretch;
 }

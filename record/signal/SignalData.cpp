@@ -41,6 +41,8 @@ CSignalData::CSignalData(const CSignalData& source) : m_record(source.m_record) 
 }
 
 CSignalData& CSignalData::operator=(const CSignalData& source) {
+    if (this == &source)
+        return *this;
     m_valid = source.m_valid;
     m_useOwnTimes = source.m_useOwnTimes;
     m_channel = source.m_channel;

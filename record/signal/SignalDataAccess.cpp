@@ -261,8 +261,8 @@ bool CSignalData::GetLocusExtreme(double from, double to, CPacketLocus& packet, 
     };
     if (ReadComponents(ValueType::Locus, ValueComponent::LocusWithoutExtremes, read))
         return true;
-    packet.x = 0;
-    packet.y = 0;
+    if (std::ranges::count(m_dependents, ValueComponent::LocusWithoutExtremes, &CSignalID::component) > 0)
+        packet.x = packet.y = 0;
     return false;
 }
 

@@ -100,6 +100,7 @@ TEST(ComtradeRead, RefusesBadConfigurations) {
                               {"500,5", "500,3"},
                               {"500,5", "500,-2147483648"},
                               {"2|1000,3|500,5", "0|0,0"},
+                              {"kA,0.001", "kA,1e306"},
                               {"|ASCII|1.0", ""},
                               {"|50|", "|\n50|"}};
     for (const auto& c : cases)
@@ -184,6 +185,11 @@ TEST(ComtradeRead, TheDataDecidesTheLength) {
     EXPECT_FALSE(Load(record, SmallCfg("2|1000,3|500,5", "0|0,3"), Lines("1,0,0,0,0|2,100,0,0,0|3,100,0,0,0")));
 }
 
+TEST(ComtradeRead, RefusesTimesThatOverflow) {
+    CRecordBase record;
+    EXPECT_FALSE(Load(record, SmallCfg("500,5", "1e-308,5"), Lines(kSmallDat)));
+}
+
 TEST(ComtradeRead, ShortLinesCannotBlowUpMemory) {
     std::string cfg = "S,D|1000,1000A,0D|";
     std::string dat;
@@ -235,6 +241,8 @@ TEST(ComtradeRead, PlacesAndDatesTheTrigger) {
         const char* text;
     } cases[] = {{"2/1/2000,0:0:0.1|1/1/2000,23:59:59.999", 0.101, "59.*\\.99$"},
                  {"31/12/99,23:59:59.9|1/1/00,0:0:0.1", -0.2, "\\.10$"},
+                 {"31/12/2023,23:59:59.9|1/1/0024,0:0:0.1", -0.2, "24\r\n"},
+                 {"29/2/00,1:2:3|29/2/00,1:2:3", 0, "29"},
                  {"3/4/1965,1:2:3|3/4/1965,1:2:4", -1, "65\r\n"},
                  {"3/4/99999,1:2:3|3/4/99999,1:2:3", 0, "03/04/99999\r\n01:02:03\\.00$"}};
     for (const auto& c : cases) {
@@ -244,6 +252,13 @@ TEST(ComtradeRead, PlacesAndDatesTheTrigger) {
         EXPECT_NEAR(record.GetOffset(), c.offset, 1e-9);
         EXPECT_THAT(record.GetSignalData(3)->GetChannelInfo().name, testing::ContainsRegex(c.text));
     }
+}
+
+TEST(ComtradeRead, TheTriggerOfATwoDigitYearGetsItsCentury) {
+    CRecordBase record;
+    ASSERT_TRUE(Load(record, SmallCfg("01/01/2000", "17/09/15"), Lines(kSmallDat)));
+    EXPECT_THAT(record.GetSignalData(3)->GetChannelInfo().name,
+                testing::HasSubstr(FormatCivilTime({2015, 9, 17}, "%x")));
 }
 
 TEST(ComtradeRead, WhateverLoadsFromDamagedFilesIsConsistent) {

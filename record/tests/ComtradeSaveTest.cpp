@@ -114,6 +114,14 @@ TEST_F(ComtradeSave, TimeStampsSurvive) {
     EXPECT_THAT(Saved(".DAT"), HasSubstr("0000000005,2000000200,"));
 }
 
+TEST_F(ComtradeSave, AMultiplierThatDoesNotDivideTheTimesIsNotUsed) {
+    ASSERT_TRUE(Load(m_record, SmallCfg("2|1000,3|500,5", "0|0,3"), Lines("1,0,0,0,0|2,1,0,0,0|3,2,0,0,0")));
+    m_record.GetHeader().m_TimeMultiplier = 1e6;
+    m_record.GetHeader().m_SampleTimes = {0, 1.5, 3000.25};
+    SaveAndReload();
+    EXPECT_THAT(TimesOf(m_reloaded, 0), IsNear({0, 1.5, 3000.25}));
+}
+
 TEST_F(ComtradeSave, CopesWithIrregularSignals) {
     ASSERT_TRUE(m_record.ReadConfiguration(SmallCfg("ASCII", "BINARY"), BlankLines::EndText));
     m_record.RemoveAllSignals();

@@ -7,31 +7,13 @@
 
 namespace {
 
-// The first two-digit year of the 20th century. Texts and the calendar axis differ about 70.
+/// Texts take the year 70 for 2070, where the calendar axis takes it for 1970.
 constexpr int kTextPivot = 71;
-constexpr int kCalendarPivot = 70;
-
-CivilTime StampOf(const CComtradeHeader& header, int which, int pivot) {
-    int year = header.m_Year[which];
-    if (year <= 1900)
-        year = year % 100 + (year < pivot ? 2000 : 1900);
-    return {year,
-            header.m_Month[which],
-            header.m_Day[which],
-            header.m_Hour[which],
-            header.m_Minute[which],
-            Saturate(header.m_Second[which])};
-}
 
 /// Nothing but the two stamps, forced into their ranges.
 CComtradeHeader ClampedStamps(const CComtradeHeader& header) {
     CComtradeHeader stamps;
-    stamps.m_Year = header.m_Year;
-    stamps.m_Month = header.m_Month;
-    stamps.m_Day = header.m_Day;
-    stamps.m_Hour = header.m_Hour;
-    stamps.m_Minute = header.m_Minute;
-    stamps.m_Second = header.m_Second;
+    stamps.CopyTimeStamps(header);
     stamps.ClampTimeStamps();
     return stamps;
 }
@@ -44,7 +26,9 @@ std::string FormatForUser(const CivilTime& civil, const char* format) {
 }  // namespace
 
 std::optional<std::int64_t> CRecord::GetTimeStamp(int which) const {
-    return FromLocalTime(StampOf(GetHeader(), which, kCalendarPivot));
+    CivilTime civil = GetHeader().GetCivilTime(which);
+    civil.year = FullYear(civil.year);
+    return FromLocalTime(civil);
 }
 
 std::string CRecord::FormatTimeStamp(int which, std::string_view separator) const {
@@ -52,14 +36,15 @@ std::string CRecord::FormatTimeStamp(int which, std::string_view separator) cons
 }
 
 std::string CRecord::FormatStampDate(int which) const {
-    const CivilTime civil = StampOf(ClampedStamps(GetHeader()), which, kTextPivot);
+    CivilTime civil = ClampedStamps(GetHeader()).GetCivilTime(which);
+    civil.year = FullYear(civil.year, kTextPivot);
     const std::string date = FormatForUser(civil, "%x");
     return date.empty() ? Printf("%d-%02d-%02d", civil.year, civil.month, civil.day) : date;
 }
 
 std::string CRecord::FormatStampTime(int which) const {
     const CComtradeHeader stamps = ClampedStamps(GetHeader());
-    CivilTime civil = StampOf(stamps, which, kTextPivot);
+    CivilTime civil = stamps.GetCivilTime(which);
     civil.year = CivilTime().year;  // An absurd year must not cost the time of day.
     const int milliseconds = Saturate((stamps.m_Second[which] - civil.second) * 1000 + 0.5);
     return FormatForUser(civil, "%X") + Printf(".%.3d", std::min(milliseconds, 999));

@@ -32,12 +32,7 @@ struct DeviceTime {
 };
 
 void SetStamp(CComtradeHeader& header, int which, const DeviceTime& time) {
-    header.m_Year[which] = time.civil.year;
-    header.m_Month[which] = time.civil.month;
-    header.m_Day[which] = time.civil.day;
-    header.m_Hour[which] = time.civil.hour;
-    header.m_Minute[which] = time.civil.minute;
-    header.m_Second[which] = time.civil.second + static_cast<double>(time.microsecond) / kMicrosecondsPerSecond;
+    header.SetTimeStamp(which, time.civil, static_cast<double>(time.microsecond) / kMicrosecondsPerSecond);
 }
 
 /// The result has a four-digit year; none when it lies outside the calendar.

@@ -107,13 +107,7 @@ TEST_F(RecordTest, TheSampleRateIsTheFirstOrTheMean) {
 
 TEST_F(RecordTest, TimeStampsGetTheirCenturyAndStayInRange) {
     const auto setTrigger = [&](const CivilTime& time, double second) {
-        CComtradeHeader& header = record.GetHeader();
-        header.m_Year[kTriggerStamp] = time.year;
-        header.m_Month[kTriggerStamp] = time.month;
-        header.m_Day[kTriggerStamp] = time.day;
-        header.m_Hour[kTriggerStamp] = time.hour;
-        header.m_Minute[kTriggerStamp] = time.minute;
-        header.m_Second[kTriggerStamp] = second;
+        record.GetHeader().SetTimeStamp(kTriggerStamp, time, second);
     };
     const struct {
         CivilTime stored;

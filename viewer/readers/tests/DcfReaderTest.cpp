@@ -89,6 +89,27 @@ TEST_F(DcfReaderTest, ReadsTheFaultInEveryForm) {
     }
 }
 
+TEST_F(DcfReaderTest, ReadsALittleEndianFileWrittenByHand) {
+    // clang-format off
+    const std::string header = "\3\0.." "..\x39\x30\7\x08\6\5\x63" "\2....\2\0\3\0" "\4\0\0\0\xFA\0" "...."s;
+    const std::string events = "\1\0\5\0\2..." "\2\0\5\0\1..."s;
+    const std::string ratingsAndScale = "\0\0\x16\x44" "\0\0\xA0\x40" "\0\0\0\x38"s;  // 600, 5 and 1 / 32768
+    const std::string raw = ".....\5" + ratingsAndScale + "\0\0.." "\0\x80\0\x10\xFF\xFF"s;
+    const std::string compressed = ".....\1" + ratingsAndScale + "\x09\0.." "\x11\0\x91\x01\x34\x80\x05\xFF\0"s;
+    // Two samples before 12.347007 s.
+    const std::string trigger = "\x08\0.." "\2\0\7\0\x3B\x30" "\7\x08\6\5\x63"s;
+    // clang-format on
+    ASSERT_TRUE(Parse(header + events + raw + compressed + trigger));
+    EXPECT_EQ(Name(0) + Name(1) + Name(2), "uL1iL1Bin5");
+    EXPECT_THAT(ToVector(Signal(0).Values()), ElementsAre(-32768, 4096, -1));
+    EXPECT_THAT(ToVector(Signal(1).Values()), ElementsAre(100, 103, 101));
+    EXPECT_EQ(Signal(1).GetConversionFactor(true), 120);
+    EXPECT_THAT(ToVector(Signal(2).Times()), ElementsAre(0.001, 0.002));
+    EXPECT_THAT(ToVector(Signal(2).Values()), ElementsAre(1, 0));
+    EXPECT_EQ(Stamp(kStartStamp), "1999-5-6 8:7:12.345007");
+    EXPECT_EQ(Stamp(kTriggerStamp), "99-5-6 8:7:12.347007");
+}
+
 TEST_F(DcfReaderTest, TheHeaderTagAloneDecidesTheByteOrder) {
     EXPECT_TRUE(Parse("\2\0"s + kBody));
     ASSERT_TRUE(
@@ -188,4 +209,13 @@ TEST_F(DcfReaderTest, WhatIsReadCanBeSavedAsComtrade) {
     EXPECT_NEAR(record.GetXData(599), fault.TimeOf(599), 1e-9);
     EXPECT_NEAR(Signal(0).Values()[230], fault.analog[0].Value(230), 1e-3);
     EXPECT_NEAR(Signal(10).Times().front(), 0.130, 1e-9);
+}
+
+TEST_F(DcfReaderTest, ASavedFaultKeepsItsTriggerAcrossMidnight) {
+    fault.start = {{2024, 3, 14, 23, 59, 59}, 950'000};
+    ASSERT_TRUE(Parse(WriteDcf(fault)));
+    const TempFolder folder;
+    ASSERT_TRUE(record.SaveComtrade(folder / "saved"));
+    ASSERT_TRUE(Fresh().OpenComtrade(folder / "saved", ""));
+    EXPECT_NEAR(record.GetOffset(), -0.112, 1e-6);
 }
