@@ -48,12 +48,9 @@ std::string FileNameFromUrl(std::string_view url) {
 
 }  // namespace
 
-void __stdcall InitVeldaBaseDll() {
-    constexpr DWORD kFlags = GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT;
-    HMODULE caller = nullptr;
-    if (g_hostPath.empty() &&
-        GetModuleHandleExA(kFlags, static_cast<const char*>(__builtin_return_address(0)), &caller))
-        g_hostPath = GetModulePath(caller);
+void __stdcall InitVeldaBaseDll(HINSTANCE host) {
+    if (g_hostPath.empty())
+        g_hostPath = GetModulePath(host);
 }
 
 CMainFrame::CMainFrame()

@@ -18,7 +18,7 @@ struct TextId;
 enum class SortMode : std::int32_t;
 
 /// Tells the library which module hosts it: "stw.xml" is looked for beside the first caller.
-VIEWER_API void __stdcall InitVeldaBaseDll();
+VIEWER_API void __stdcall InitVeldaBaseDll(HINSTANCE host = ThisModule());
 
 /// The record viewer, as a host sees it. Every call may also come before InitializeView.
 class VIEWER_API CMainFrame : public CPlugInFrame {

@@ -114,6 +114,19 @@ void AtlHost::Close() {
     m_control = {};
 }
 
+CWindow FindControlWindow(CWindow parent) {
+    return FindDescendant(parent, "VeldaControl");
+}
+
+CDispatchDriver FindControl(CWindow parent) {
+    return CDispatchDriver(dynamic_cast<IDispatch*>(CWnd::FromHandle(FindControlWindow(parent).Handle())));
+}
+
+bool CanUnloadNow(const char* moduleName) {
+    const FARPROC entry = GetProcAddress(GetModuleHandleA(moduleName), "DllCanUnloadNow");
+    return reinterpret_cast<LPFNCANUNLOADNOW>(reinterpret_cast<void*>(entry))() == S_OK;
+}
+
 EventLog::EventLog(const CDispatchDriver& control, CEventConnection::Handler onEvent)
     : m_connection(control.Dispatch(), EventsIdOf(control),
                    [this, onEvent = std::move(onEvent)](DISPID id, std::span<const VARIANT> arguments) {

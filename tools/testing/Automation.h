@@ -32,6 +32,13 @@ private:
     CDispatchDriver m_control;
 };
 
+/// The window of the first of our controls below a window, and that control.
+CWindow FindControlWindow(CWindow parent);
+CDispatchDriver FindControl(CWindow parent);
+
+/// Asks a loaded module.
+bool CanUnloadNow(const char* moduleName);
+
 /// Notes the events of a control.
 class EventLog {
 public:

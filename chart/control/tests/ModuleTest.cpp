@@ -18,11 +18,6 @@ DWORD RunRegsvr32(const std::string& options) {
     return RunProgram("regsvr32 /s " + options + " \"" + GetModuleFolder() + kModuleName + '"').exitCode;
 }
 
-HRESULT CanUnloadNow() {
-    const FARPROC entry = GetProcAddress(GetModuleHandleA(kModuleName), "DllCanUnloadNow");
-    return reinterpret_cast<LPFNCANUNLOADNOW>(reinterpret_cast<void*>(entry))();
-}
-
 }  // namespace
 
 TEST(ChartModule, UnregistersAndRegisters) {
@@ -62,9 +57,9 @@ TEST(ChartModule, PaintsInTheSystemsContainerAndLetsGoOfEverything) {
     ComPtr<IUnknown> safety;
     EXPECT_EQ(host.Control().Dispatch()->QueryInterface(IID_IObjectSafety, &safety), E_NOINTERFACE);
 
-    EXPECT_EQ(CanUnloadNow(), S_FALSE);
+    EXPECT_FALSE(CanUnloadNow(kModuleName));
     host.Close();
-    EXPECT_EQ(CanUnloadNow(), S_OK);
+    EXPECT_TRUE(CanUnloadNow(kModuleName));
 }
 
 TEST(ChartModule, ScriptsReadAndWriteStockProperties) {

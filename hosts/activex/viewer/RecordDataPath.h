@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/ole/Download.h"
+#include "platform/ole/control/PropExchange.h"
+
+/// A property that names a file, and the file from the end of its download until it is taken.
+class CRecordDataPath {
+public:
+    struct File {
+        std::string path;
+        std::string bytes;
+    };
+
+    /// `onReceived` runs when a download has completed.
+    explicit CRecordDataPath(std::function<void()> onReceived) : m_onReceived(std::move(onReceived)) {}
+
+    const std::string& GetPath() const { return m_path; }
+    /// Downloads the path, in place of any download under way.
+    void Load(const std::string& path, IUnknown* site);
+    /// A path that is loaded starts its download.
+    void Exchange(CPropExchange& exchange, const char* name, IUnknown* site);
+
+    bool HasFile() const { return m_file.has_value(); }
+    std::optional<File> TakeFile() { return std::exchange(m_file, std::nullopt); }
+
+private:
+    std::function<void()> m_onReceived;
+    std::string m_path;
+    std::optional<File> m_file;
+    std::unique_ptr<CDownload> m_download;
+};

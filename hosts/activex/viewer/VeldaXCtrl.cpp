@@ -1,0 +1,108 @@
+#include "hosts/activex/viewer/VeldaXCtrl.h"
+
+#include "hosts/activex/HostIds.h"
+#include "platform/base/ScopedValue.h"
+
+const ControlClass CVeldaXCtrl::kClass = {
+    .id = kVeldaXIds.control,
+    .progId = "VELDAX.VeldaXCtrl.1",
+    .nameId = IDS_CONTROL_NAME,
+    .bitmapId = IDB_TOOLBOX,
+    .miscStatus = kWindowedControlStatus,
+    .insertable = false,
+    .eventsId = kVeldaXIds.events,
+};
+
+template <CRecordDataPath CVeldaXCtrl::*Path>
+auto CVeldaXCtrl::PathProperty(DISPID id, const char* name) {
+    return Property(
+        id, name, [](CVeldaXCtrl& control) { return (control.*Path).GetPath(); },
+        [](CVeldaXCtrl& control, const std::string& path) {
+            (control.*Path).Load(path, control.ClientSite());
+            control.SetModifiedFlag();
+        });
+}
+
+const DispatchTable<CVeldaXCtrl>& CVeldaXCtrl::Members() {
+    static const DispatchTable<CVeldaXCtrl> members(
+        kVeldaXIds.dispatch, {
+                                 PathProperty<&CVeldaXCtrl::m_src>(1, "SRC"),
+                                 PathProperty<&CVeldaXCtrl::m_cfg>(2, "CFG"),
+                                 PathProperty<&CVeldaXCtrl::m_dat>(3, "DAT"),
+                                 PathProperty<&CVeldaXCtrl::m_hdr>(4, "HDR"),
+                                 Property(DISPID_READYSTATE, "ReadyState", &CVeldaXCtrl::GetReadyState),
+                                 Method(DISPID_ABOUTBOX, "AboutBox", &CVeldaXCtrl::AboutBox),
+                             });
+    return members;
+}
+
+CVeldaXCtrl::CVeldaXCtrl() : CActiveXDocControl(kClass, kVeldaXIds.page) {}
+
+CRecordDataPath CVeldaXCtrl::MakeDataPath() {
+    return CRecordDataPath([this] { OnFileReceived(); });
+}
+
+void CVeldaXCtrl::DoPropExchange(CPropExchange& exchange) {
+    CActiveXDocControl::DoPropExchange(exchange);
+    m_src.Exchange(exchange, "SRC", ClientSite());
+    m_cfg.Exchange(exchange, "CFG", ClientSite());
+    m_dat.Exchange(exchange, "DAT", ClientSite());
+    m_hdr.Exchange(exchange, "HDR", ClientSite());
+    m_ztf.Exchange(exchange, "ZTF", ClientSite());
+
+    auto wrapAfter = Saturate<short>(m_settings.wrapAfter);
+    exchange.Exchange("WRAPAFTER", wrapAfter, PageSettings::kDefaultWrapAfter);
+    m_settings.wrapAfter = wrapAfter;
+    exchange.Exchange("APPLICATIONTITLE", m_settings.applicationTitle, "VELDA\2514-PlugIn");
+    exchange.Exchange("LANGUAGE", m_settings.language, "");
+    exchange.Exchange("UseIniFile", m_settings.iniFile, "");
+}
+
+void CVeldaXCtrl::OnCreateFrame() {
+    CreateFrame<CMainFrame>();
+    RequestDrawing();  // For the files that came before the window.
+}
+
+void CVeldaXCtrl::OnFileReceived() {
+    const auto alive = KeepAlive();
+    SetReadyState(READYSTATE_COMPLETE);
+    InvalidateControl();
+    RequestDrawing();
+}
+
+/// The frame covers every pixel of the window, so invalidating it need not lead to a WM_PAINT.
+void CVeldaXCtrl::RequestDrawing() {
+    if (HasWindow())
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INTERNALPAINT);
+}
+
+void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
+    // The frame may show a message box, which paints the control again.
+    if (m_handingOver || !GetFrame<CMainFrame>())
+        return;
+    const ScopedValue handingOver(m_handingOver, true);
+
+    while (m_src.HasFile() || m_ztf.HasFile() || (m_cfg.HasFile() && m_dat.HasFile())) {
+        if (const auto src = m_src.TakeFile()) {
+            HandOver([&](CMainFrame& frame) { frame.ParseStream(src->bytes, src->path); });
+        } else if (const auto ztf = m_ztf.TakeFile()) {
+            HandOver([&](CMainFrame& frame) { frame.SetZTFFile(ztf->bytes, ztf->path); });
+        } else {
+            const auto cfg = m_cfg.TakeFile(), dat = m_dat.TakeFile(), hdr = m_hdr.TakeFile();
+            HandOver([&](CMainFrame& frame) {
+                frame.SetHDRFile(hdr ? hdr->bytes : "");
+                frame.ParseStream(cfg->bytes, dat->bytes, cfg->path);
+            });
+        }
+    }
+}
+
+/// An exception costs this record only.
+void CVeldaXCtrl::HandOver(const std::function<void(CMainFrame&)>& action) {
+    if (const auto frame = GetFrame<CMainFrame>()) {
+        ComBoundary([&] {
+            m_settings.PassTo(*frame);
+            action(*frame);
+        });
+    }
+}

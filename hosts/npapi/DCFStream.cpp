@@ -1,0 +1,44 @@
+#include "hosts/npapi/DCFStream.h"
+
+#include <algorithm>
+
+#include "platform/base/Numeric.h"
+
+std::int32_t CDCFStream::Write(std::int32_t offset, std::int32_t length, const char* bytes) {
+    // Until the bytes are stored the file has a hole, also when that throws.
+    if (std::exchange(m_failed, true) || offset < 0 || length < 0 || (length > 0 && !bytes))
+        return -1;
+    const std::int64_t end = std::max<std::int64_t>(Stream().end, std::int64_t{std::max(offset, m_file.size)} + length);
+    if (end > INT32_MAX)
+        return -1;
+
+    Stream().end = static_cast<std::uint32_t>(end);
+    if (end > m_capacity)
+        Grow(end);
+    std::copy_n(bytes, length, m_file.block.get() + m_file.size);
+    m_file.size += length;
+    m_failed = false;
+    return length;
+}
+
+/// An announced length is taken at once. Without one a small file grows piece by piece, and a large one by halves.
+void CDCFStream::Grow(std::int64_t size) {
+    constexpr std::int32_t kSmallFile = 64 * 1024;
+    const std::int64_t ahead = m_capacity < kSmallFile ? 0 : std::int64_t{m_capacity} * 3 / 2;
+    const auto capacity = Saturate<std::int32_t>(std::max(size, ahead));
+    decltype(m_file.block) block(static_cast<char*>(NPN_MemAlloc(capacity)));
+    std::ranges::copy(m_file.Bytes(), block.get());
+    m_file.block = std::move(block);
+    m_capacity = capacity;
+}
+
+NPError CDCFStream::DestroyStream(NPReason reason) {
+    const auto receiver = m_receiver.lock();
+    if (!receiver)
+        return NPERR_GENERIC_ERROR;
+    if (reason == NPRES_DONE && !m_failed && m_file.size > 0) {
+        m_file.url = Stream().url ? Stream().url : "";
+        (*receiver)(std::move(m_file));
+    }
+    return NPERR_NO_ERROR;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+
+#include "hosts/npapi/NetscapePlugin.h"
+
+struct BrowserMemoryFreer {
+    void operator()(char* block) const { NPN_MemFree(block); }
+};
+
+/// A whole file in the browser's memory.
+struct ReceivedFile {
+    std::string url;
+    std::unique_ptr<char, BrowserMemoryFreer> block;
+    std::int32_t size = 0;
+
+    std::string_view Bytes() const { return {block.get(), static_cast<std::size_t>(size)}; }
+};
+
+/// Collects a stream whole, and hands it over only when it has ended normally.
+class CDCFStream : public CNetscapeStream {
+public:
+    using Receiver = std::function<void(ReceivedFile)>;
+
+    /// The receiver belongs to the instance, which may end before the stream does.
+    CDCFStream(NPStream& stream, std::weak_ptr<Receiver> receiver)
+        : CNetscapeStream(stream), m_receiver(std::move(receiver)) {}
+
+    std::int32_t Write(std::int32_t offset, std::int32_t length, const char* bytes) override;
+    NPError DestroyStream(NPReason reason) override;
+
+private:
+    void Grow(std::int64_t size);
+
+    std::weak_ptr<Receiver> m_receiver;
+    ReceivedFile m_file;
+    std::int32_t m_capacity = 0;
+    bool m_failed = false;
+};

@@ -1,0 +1,27 @@
+#include <gmock/gmock.h>
+
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
+#include "tools/testing/Automation.h"
+
+TEST(Browser, WritesAPictureOrOneLineOfComplaint) {
+    const TempFolder folder;
+    const std::string damaged = folder / "a damaged.dcf";
+    ASSERT_TRUE(WriteWholeFile(damaged, "no record"));
+
+    for (const std::string host : {"", "--activex"}) {
+        const std::string picture = SnapshotFolder() + "browser" + host + ".png";
+        const std::string command = "browser " + host + " --snapshot \"" + picture + "\" WrapAfter=30 ";
+        DeleteFileA(picture.c_str());
+        for (const std::string& record : {damaged, folder / "missing.cfg"}) {
+            const ProgramResult result = RunProgram(command + '"' + record + '"');
+            EXPECT_EQ(result.exitCode, 1u);
+            EXPECT_EQ(result.output, "browser: " + record + " is missing, or is no record that the viewer can read\n");
+        }
+        EXPECT_FALSE(FileExists(picture));
+
+        const ProgramResult result = RunProgram(command + "\"" VELDA_SOURCE_DIR "/samples/earth-fault.cfg\"");
+        EXPECT_EQ(result.exitCode, 0u) << result.output;
+        EXPECT_TRUE(FileExists(picture));
+    }
+}

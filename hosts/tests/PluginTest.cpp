@@ -1,0 +1,152 @@
+#include "hosts/tests/ViewerPage.h"
+#include "platform/base/ScopedValue.h"
+#include "platform/win/Resources.h"
+
+namespace {
+
+using testing::HasSubstr;
+using Requests = std::vector<CPluginInstance::UrlRequest>;
+
+class Plugin : public ViewerPage {
+protected:
+    ~Plugin() override { EXPECT_EQ(CPluginModule::BrowserMemory().blocks, 0); }
+
+    std::unique_ptr<CPluginInstance> MakeInstance(const PageParameters& attributes = {}) {
+        auto instance = std::make_unique<CPluginInstance>(m_module, attributes);
+        instance->CreatePluginWindow(m_page.Handle(), m_page.GetClientRect());
+        return instance;
+    }
+
+    static void Deliver(CPluginInstance& instance, const std::string& url, std::string_view bytes) {
+        CPluginStream stream(instance, url, bytes.size());
+        EXPECT_TRUE(stream.Write(bytes));
+        EXPECT_EQ(stream.End(NPRES_DONE), NPERR_NO_ERROR);
+    }
+
+    const CPluginModule m_module{GetModuleFolder(), kViewerMimeType};
+};
+
+}  // namespace
+
+TEST_F(Plugin, ShowsEachFormat) {
+    for (const char* name : {"fault.cfg", "fault.dcf", "fault.ztf"}) {
+        const auto instance = EmbedPlugin(m_module, m_server.UrlOf(name), {}, m_page);
+        WaitUntilLoaded(*instance);
+        EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent()) << name;
+        DestroyWindow(instance->Window().Handle());
+    }
+}
+
+TEST_F(Plugin, AsksForTheRestOfAComtradeSet) {
+    const std::string stem = "x:" + std::string(3000, 'a');
+    const auto instance = MakeInstance();
+    Deliver(*instance, stem + ".dat", m_files.dat);
+    EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+    Deliver(*instance, stem + ".CFG", m_files.cfg);
+    EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent());
+    EXPECT_EQ(instance->Requests(), (Requests{{stem + ".hdr", {}}, {stem + ".dat", {}}}));
+
+    Deliver(*instance, "x", "a URL shorter than an ending");
+    Deliver(*instance, stem + ".hdr", m_files.hdr);
+    EXPECT_THAT(InformationIn(instance->Window()), HasSubstr(HeaderLine()));
+}
+
+TEST_F(Plugin, HoldsAFileThatComesBeforeTheWindow) {
+    CPluginInstance instance(m_module, {});
+    Deliver(instance, "early.dcf", m_dcf);
+    instance.CreatePluginWindow(m_page.Handle(), m_page.GetClientRect());
+    EXPECT_THAT(PeakShown(instance.Window()), IsTheFaultCurrent());
+}
+
+TEST_F(Plugin, NeverShowsHalfARecord) {
+    const auto instance = MakeInstance();
+    Deliver(*instance, "x:fault.cfg", m_files.cfg);
+    const std::string half = m_files.dat.substr(0, m_files.dat.find('\n', m_files.dat.size() / 2) + 1);
+
+    CPluginStream brokenOff(*instance, "x:fault.dat", 0);
+    EXPECT_TRUE(brokenOff.Write(half));
+    brokenOff.End(NPRES_NETWORK_ERR);
+
+    CPluginStream starved(*instance, "x:fault.dat", 0);
+    EXPECT_TRUE(starved.Write(half));
+    {
+        const ScopedValue noMemory(CPluginModule::BrowserMemory().largestBlock, 0);
+        EXPECT_FALSE(starved.Write(half));
+        EXPECT_THROW(CPluginInstance(m_module, {}), std::runtime_error);
+    }
+    starved.End(NPRES_DONE);
+
+    EXPECT_FALSE(CPluginStream(*instance, "x:fault.dat", UINT32_MAX).Write(half));
+    EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+}
+
+TEST_F(Plugin, CollectsALongStreamInFewBlocks) {
+    const auto instance = MakeInstance();
+    const std::string bytes(20'000'000, 'x');
+    const int& allocations = CPluginModule::BrowserMemory().allocations;
+    for (const auto& [announced, mostBlocks] : {std::pair<std::size_t, int>{bytes.size(), 1}, {0, 30}}) {
+        CPluginStream stream(*instance, "x:long", announced);
+        const int before = allocations;
+        EXPECT_TRUE(stream.Write(bytes));
+        EXPECT_LE(allocations - before, mostBlocks);
+    }
+}
+
+TEST_F(Plugin, FollowsTheWindowAndGivesItBackInTheMiddleOfAStream) {
+    const auto instance = MakeInstance();
+    const CWindow window = instance->Window();
+    const std::size_t children = window.Descendants().size();
+    instance->Move({0, 0, 600, 400});
+    EXPECT_EQ(window.Descendants().size(), children);
+    EXPECT_NEAR(FindControlWindow(window).GetWindowRect().right, window.GetWindowRect().right, 4);
+
+    CPluginStream stream(*instance, "x:fault.dcf", m_dcf.size());
+    EXPECT_TRUE(stream.Write(m_dcf));
+    instance->Destroy();
+    EXPECT_EQ(stream.End(NPRES_DONE), NPERR_GENERIC_ERROR);
+
+    EXPECT_TRUE(IsWindow(window.Handle()));
+    EXPECT_TRUE(window.Descendants().empty());
+    EXPECT_EQ(GetWindowLongPtrA(window.Handle(), GWLP_WNDPROC), GetClassLongPtrA(window.Handle(), GCLP_WNDPROC));
+}
+
+TEST_F(Plugin, OffersAnUpdateOnce) {
+    std::string message;
+    const PopupWatcher user([&](CWindow box) {
+        message = MessageText(box);
+        PostCommand(box, IDYES);
+    });
+    CPluginInstance(m_module, {{"version", "1.02.009"}});
+    EXPECT_EQ(user.Count(), 0);
+
+    const PageParameters page = {
+        {"VERSION", "1.2.9"}, {"version", "0"}, {"UpdatePage", "x:new"}, {"updateframe", "_top"}};
+    EXPECT_EQ(CPluginInstance(m_module, page).Requests(), (Requests{{"x:new", "_top"}}));
+    EXPECT_EQ(message, "Please install the updated plugin version.\r\n1.2.9->1.02.009");
+    EXPECT_EQ(CPluginInstance(m_module, page).Requests(), Requests());
+}
+
+TEST_F(Plugin, RefusesBadTablesAndInstances) {
+    const NPPluginFuncs& plugin = m_module.Functions();
+    NPP_t instance{};
+    NPStream stream{};
+    EXPECT_EQ(plugin.destroy(nullptr, nullptr), NPERR_INVALID_INSTANCE_ERROR);
+    EXPECT_EQ(plugin.destroy(&instance, nullptr), NPERR_INVALID_PLUGIN_ERROR);
+    EXPECT_EQ(plugin.destroystream(&instance, &stream, NPRES_DONE), NPERR_GENERIC_ERROR);
+    EXPECT_EQ(plugin.writeready(&instance, &stream), -1);
+
+    auto* const getEntryPoints = m_module.Export<decltype(NP_GetEntryPoints)>("NP_GetEntryPoints");
+    auto* const initialize = m_module.Export<decltype(NP_Initialize)>("NP_Initialize");
+    m_module.Export<decltype(NP_Shutdown)>("NP_Shutdown")();
+    NPPluginFuncs table{};
+    NPNetscapeFuncs browser{};
+    EXPECT_EQ(initialize(&browser), NPERR_INVALID_FUNCTABLE_ERROR);
+    EXPECT_EQ(getEntryPoints(nullptr), NPERR_INVALID_FUNCTABLE_ERROR);
+    EXPECT_EQ(getEntryPoints(&table), NPERR_NO_ERROR);
+    browser.version = 0x0108;
+    EXPECT_EQ(initialize(&browser), NPERR_INCOMPATIBLE_VERSION_ERROR);
+    browser.version = 8;
+    EXPECT_EQ(initialize(&browser), NPERR_NO_ERROR);
+    EXPECT_EQ(table.urlnotify, nullptr);
+    EXPECT_NE(plugin.urlnotify, nullptr);
+}

@@ -1,0 +1,109 @@
+#include "hosts/activex/viewer/VeldaXCtrl.h"
+#include "hosts/tests/ViewerPage.h"
+
+namespace {
+
+using enum HttpServer::Delivery;
+using testing::HasSubstr;
+using testing::Not;
+
+class ViewerControl : public ViewerPage {
+protected:
+    std::unique_ptr<CEmbeddedControl> Embed(const std::string& name) {
+        return EmbedViewerControl(m_server.UrlOf(name), {}, m_page);
+    }
+};
+
+}  // namespace
+
+TEST_F(ViewerControl, ShowsEachFormat) {
+    m_server.Add("slow.dcf", m_dcf, Slow);
+    for (const char* name : {"fault.cfg", "fault.dcf", "fault.ztf", "slow.dcf"}) {
+        const auto control = Embed(name);
+        const EventLog events(control->Script());
+        EXPECT_EQ(control->Script().Get<int>("ReadyState"), 1);
+        WaitUntilLoaded(*control);
+        EXPECT_THAT(PeakShown(control->Window()), IsTheFaultCurrent()) << name;
+        EXPECT_EQ(events.Events(), (std::vector<EventLog::Event>{{DISPID_READYSTATECHANGE, {"4"}}}));
+    }
+}
+
+TEST_F(ViewerControl, WaitsForBothFilesOfAPairInEitherOrder) {
+    for (const auto& [late, content] : {std::pair{"fault.cfg", m_files.cfg}, {"fault.dat", m_files.dat}}) {
+        m_server.Add(late, content, Held);
+        const auto control = Embed("fault.cfg");
+        ASSERT_TRUE(PumpUntil([&] { return control->Script().Get<int>("ReadyState") == 4; }));
+        PumpFor(300);
+        EXPECT_EQ(PeakShown(control->Window()), std::nullopt);
+
+        m_server.Release(late);
+        WaitUntilLoaded(*control);
+        EXPECT_THAT(PeakShown(control->Window()), IsTheFaultCurrent()) << late;
+        EXPECT_THAT(InformationIn(control->Window()), HasSubstr(HeaderLine()));
+    }
+}
+
+TEST_F(ViewerControl, ALateHeaderWaitsForTheNextPair) {
+    m_server.Add("fault.hdr", m_files.hdr, Held);
+    const auto control = Embed("fault.cfg");
+    ASSERT_TRUE(PumpUntil([&] { return PeakShown(control->Window()).has_value(); }));
+    m_server.Release("fault.hdr");
+    WaitUntilLoaded(*control);
+    EXPECT_THAT(InformationIn(control->Window()), Not(HasSubstr(HeaderLine())));
+
+    control->Script().Put("CFG", "fault.cfg");
+    control->Script().Put("DAT", "fault.dat");
+    WaitUntilLoaded(*control);
+    EXPECT_THAT(InformationIn(control->Window()), HasSubstr(HeaderLine()));
+}
+
+TEST_F(ViewerControl, ShowsNothingOfAFailedDownload) {
+    m_server.Add("fault.dat", m_files.dat, BrokenOff);
+    for (const auto& [name, readyState] : {std::pair{"fault.cfg", 4}, {"missing.dcf", 1}}) {
+        const auto control = Embed(name);
+        WaitUntilLoaded(*control);
+        EXPECT_EQ(PeakShown(control->Window()), std::nullopt) << name;
+        EXPECT_EQ(control->Script().Get<int>("ReadyState"), readyState);
+    }
+}
+
+TEST_F(ViewerControl, MayBeDestroyedDuringADownloadOrByItsOwnEvent) {
+    m_server.Add("held.dcf", m_dcf, Held);
+    auto control = Embed("held.dcf");
+    ASSERT_TRUE(PumpUntil([&] { return m_server.WasAskedFor("held.dcf"); }));
+    control = nullptr;
+    m_server.Release("held.dcf");
+
+    control = Embed("fault.dcf");
+    {
+        const EventLog events(control->Script(), [&](DISPID, auto) { control = nullptr; });
+        ASSERT_TRUE(PumpUntil([&] { return !control; }));
+    }
+    EXPECT_TRUE(m_page.Descendants().empty());
+    EXPECT_TRUE(PumpUntil([] { return CanUnloadNow("VeldaX.ocx"); }));
+}
+
+TEST_F(ViewerControl, WorksInTheSystemsContainer) {
+    const AtlHost host(kViewerProgId);
+    host.Control().Put("SRC", m_server.UrlOf("fault.dcf"));
+    ASSERT_TRUE(PumpUntil([&] { return ShowsRecord(host.Window()); }));
+    EXPECT_THAT(PeakShown(host.Window()), IsTheFaultCurrent());
+    const CWindow frame(GetWindow(host.Window().Handle(), GW_CHILD));
+    EXPECT_EQ(frame.GetWindowRect().Size(), host.Window().GetClientRect().Size());
+
+    DWORD supported = 0, enabled = 0;
+    EXPECT_EQ(host.As<IObjectSafety>()->GetInterfaceSafetyOptions(IID_IDispatch, &supported, &enabled), E_NOINTERFACE);
+    EXPECT_EQ(host.As<IObjectSafety>()->GetInterfaceSafetyOptions(IID_IPersistStreamInit, &supported, &enabled), S_OK);
+    EXPECT_EQ(supported & enabled, 3u);
+    ExpectTableMatchesTypeLibrary(CVeldaXCtrl::Members(), "VeldaX.ocx", {"SRC", "CFG", "DAT", "HDR"});
+
+    std::vector<std::string> titles;
+    const PopupWatcher user([&](CWindow dialog) {
+        titles.push_back(dialog.GetText());
+        SaveSnapshot(CPicture(dialog), "viewer-control-dialog-" + std::to_string(titles.size()));
+        PostCommand(dialog, IDCANCEL);
+    });
+    host.Control().Call("AboutBox");
+    EXPECT_EQ(host.As<IOleObject>()->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, nullptr, nullptr), S_OK);
+    EXPECT_THAT(titles, testing::ElementsAre("About VeldaX Control", HasSubstr("VeldaX Control")));
+}

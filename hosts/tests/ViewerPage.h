@@ -1,0 +1,52 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "samples/DcfWriter.h"
+#include "samples/EarthFault.h"
+#include "samples/ZipWriter.h"
+#include "tools/browser/Pages.h"
+#include "tools/testing/Automation.h"
+#include "tools/testing/HttpServer.h"
+
+/// A page, and a server that has the same fault in each format.
+class ViewerPage : public testing::Test {
+protected:
+    ViewerPage() {
+        m_server.Add("fault.cfg", m_files.cfg);
+        m_server.Add("fault.dat", m_files.dat);
+        m_server.Add("fault.hdr", m_files.hdr);
+        m_server.Add("fault.dcf", m_dcf);
+        m_server.Add("fault.ztf", WriteZtf(m_files));
+    }
+
+    static void WaitUntilLoaded(const IEmbedding& viewer) {
+        ASSERT_TRUE(PumpUntil([&] { return !viewer.IsLoading(); }));
+        PumpMessages();
+    }
+
+    /// The highest value of the first current in the viewer's chart; none without one.
+    static std::optional<double> PeakShown(CWindow viewer) {
+        const CDispatchDriver chart = FindControl(viewer);
+        for (int i = 0; i < chart.Get<int>("NumSignals"); ++i) {
+            const auto signal = chart.Call<CDispatchDriver>("Signals", i);
+            if (signal.Get<std::string>("YUnit") == "A")
+                return signal.Call<double>("GetMaxYValue", chart.Get<double>("XMin"), chart.Get<double>("XMax"));
+        }
+        return std::nullopt;
+    }
+
+    auto IsTheFaultCurrent() const {
+        const SampleAnalog& current = m_fault.analog.front();
+        return testing::Optional(testing::DoubleNear(std::ranges::max(current.raw) * current.step, 1e-6));
+    }
+
+    static std::string InformationIn(CWindow viewer) { return FindDescendant(viewer, "EDIT").GetText(); }
+    std::string HeaderLine() const { return m_files.hdr.substr(0, m_files.hdr.find('\r')); }
+
+    const SampleRecord m_fault = MakeEarthFault();
+    const ComtradeFiles m_files = WriteComtrade(m_fault);
+    const std::string m_dcf = WriteDcf(m_fault);
+    HttpServer m_server;
+    TestWindow m_page{{1000, 700}};
+};
