@@ -6,12 +6,13 @@ function(velda_configure target)
   target_link_libraries(${target} PUBLIC ${arg_LINK})
   target_compile_options(${target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:${VELDA_WARNINGS}>")
 
-  # windres reports no dependencies, so a script depends on the resource headers and the res folder beside it.
+  # windres reports no dependencies, so a script depends on the res folder beside it, and on the resource headers
+  # and scripts beside and below it.
   list(FILTER arg_SOURCES INCLUDE REGEX "\\.rc$")
   foreach(script ${arg_SOURCES})
     get_filename_component(script ${script} ABSOLUTE)
     get_filename_component(folder ${script} DIRECTORY)
-    file(GLOB inputs CONFIGURE_DEPENDS ${folder}/res/* ${folder}/*Resource*.h ${folder}/*.rc)
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${folder}/res/* ${folder}/*Resource*.h ${folder}/*.rc)
     set_property(SOURCE ${script} APPEND PROPERTY OBJECT_DEPENDS ${inputs})
   endforeach()
 endfunction()

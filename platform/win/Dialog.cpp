@@ -77,6 +77,14 @@ void CDataExchange::Check(int id, bool& checked) {
     checked = state == BST_CHECKED;
 }
 
+void CDataExchange::Check(int id, std::optional<bool>& checked) {
+    if (!IsSaving())
+        Visit(id).Send(BM_SETSTYLE, checked ? BS_AUTOCHECKBOX : BS_AUTO3STATE, TRUE);
+    int state = !checked ? BST_INDETERMINATE : *checked ? BST_CHECKED : BST_UNCHECKED;
+    Check(id, state);
+    checked = state == BST_INDETERMINATE ? std::nullopt : std::optional(state == BST_CHECKED);
+}
+
 void CDataExchange::Radio(int firstId, int& index) {
     if (IsSaving())
         index = -1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/win/Wnd.h"
@@ -27,6 +28,8 @@ public:
     /// BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
     void Check(int id, int& state);
     void Check(int id, bool& checked);
+    /// None is the indeterminate state, which the user can return to only while it is the value given.
+    void Check(int id, std::optional<bool>& checked);
     /// The index among the buttons of the group that starts with `firstId`; -1 for none.
     void Radio(int firstId, int& index);
     /// -1 for no choice.
