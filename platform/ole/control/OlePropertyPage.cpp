@@ -40,6 +40,7 @@ STDMETHODIMP COlePropertyPage::Activate(HWND parent, LPCRECT rect, BOOL) {
 
 STDMETHODIMP COlePropertyPage::Deactivate() {
     DestroyWindow();
+    ForgetChanges();
     return S_OK;
 }
 
@@ -60,8 +61,10 @@ STDMETHODIMP COlePropertyPage::SetObjects(ULONG count, IUnknown** objects) {
                 throw CComError(E_NOINTERFACE);
             }
         }
-        if (HasWindow() && count > 0)
+        if (HasWindow() && count > 0) {
             ShowValues();
+            ForgetChanges();
+        }
     });
 }
 
@@ -86,8 +89,8 @@ STDMETHODIMP COlePropertyPage::Apply() {
             for (const CDispatchDriver& object : std::vector(m_objects))
                 object.Put(property, value);
         }
-        m_changedControls.clear();
-        SetModifiedFlag(false);
+        OnApply();
+        ForgetChanges();
     });
 }
 
@@ -108,6 +111,16 @@ void COlePropertyPage::ShowValues() {
 void COlePropertyPage::SetModifiedFlag(bool dirty) {
     if (std::exchange(m_dirty, dirty) != dirty && m_site)
         m_site->OnStatusChange(dirty ? PROPPAGESTATUS_DIRTY : PROPPAGESTATUS_CLEAN);
+}
+
+void COlePropertyPage::ForgetChanges() {
+    m_changedControls.clear();
+    SetModifiedFlag(false);
+}
+
+LRESULT COlePropertyPage::Deliver(UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto alive = KeepAlive();
+    return CDialog::Deliver(message, wParam, lParam);
 }
 
 bool COlePropertyPage::OnCommand(int id, int code, HWND control) {

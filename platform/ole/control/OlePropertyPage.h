@@ -44,11 +44,18 @@ protected:
         Bind<int>(exchange, id, property, [&](int& value) { exchange.ComboIndex(id, value); });
     }
 
+    /// Runs when the page is applied, after its controls have been read and the bound properties written.
+    virtual void OnApply() {}
+
     void OnInitDialog() override { ShowValues(); }
     bool OnCommand(int id, int code, HWND control) override;
     void OnFinalRelease() override { DestroyWindow(); }
 
 private:
+    /// A handler may show a modal dialog, during which the frame may let go of the page.
+    LRESULT Deliver(UINT message, WPARAM wParam, LPARAM lParam) final;
+    void ForgetChanges();
+
     template <class T, class Transfer>
     void Bind(CDataExchange& exchange, int id, const char* property, Transfer transfer) {
         T value{};
