@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/control/ChartEvents.h"
+#include "chart/control/comtrade/Comtrade.h"
 #include "chart/control/input/ChartKeyboard.h"
 #include "chart/control/input/ChartMouse.h"
 #include "chart/control/input/ChartToolTip.h"
@@ -36,6 +37,7 @@ public:
     CChartRenderer& Renderer() { return m_renderer; }
     CChartScreen& Screen() { return m_screen; }
     CChartPrinter& Printer() { return m_printer; }
+    CComtrade& Comtrade() { return m_comtrade; }
     CXRange& XRange() { return m_xRange; }
     CCursorMover& Cursors() { return m_cursors; }
     CChartMouse& Mouse() { return m_mouse; }
@@ -120,6 +122,7 @@ private:
     CChartRenderer m_renderer{*this, StockFont()};
     CChartScreen m_screen{*this};
     CChartPrinter m_printer{*this};
+    CComtrade m_comtrade{*this};
 
     CXRange m_xRange{*this};
     CCursorMover m_cursors{*this};

@@ -235,6 +235,8 @@ const DispatchTable<CZYNChartCtrl>& CZYNChartCtrl::Members() {
         Method(37, "ZoomAll", kOf<&Chart::XRange, &CXRange::ZoomAll>),
         Method(38, "ZoomCursors", kOf<&Chart::XRange, &CXRange::ZoomCursors>),
         Method(39, "Serialization", [](Chart&, IUnknown*) {}),  // Without effect; clients still call it.
+        Method(40, "OpenComtrade", kOf<&Chart::Comtrade, &CComtrade::Open>),
+        Method(41, "SaveComtrade", kOf<&Chart::Comtrade, &CComtrade::Save>),
         Method(42, "GetRequiredHeight", &GetRequiredHeight),
         Method(43, "TriggerZoomMode", kOf<&Chart::Mouse, &CChartMouse::TriggerZoomMode>),
         Method(44, "GetZoomMode", [](Chart& chart) { return chart.Mouse().GetZoomMode(); }),

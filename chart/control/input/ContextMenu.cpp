@@ -206,6 +206,12 @@ bool CContextMenu::RunFixedCommand(int id) {
     case ID_PROPERTIES:
         m_control.OnProperties(m_control.Handle());
         return true;
+    case ID_OPEN_COMTRADE:
+        m_control.Comtrade().AskAndOpen();
+        return true;
+    case ID_SAVE_COMTRADE:
+        m_control.Comtrade().AskAndSave();
+        return true;
     case ID_COPY_TO_CLIPBOARD:
         CPictureExport(m_control).AskAndCopyToClipboard();
         return true;

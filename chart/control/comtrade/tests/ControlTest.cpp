@@ -1,0 +1,169 @@
+#include <windows.h>
+
+#include <dlgs.h>
+
+#include "chart/control/ChartResources.h"
+#include "chart/control/comtrade/ComtradeResources.h"
+#include "chart/control/comtrade/tests/ComtradeFixture.h"
+#include "platform/base/tests/ScopedLocale.h"
+#include "platform/win/Handles.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kProgressTitle[] = "Loading Comtrade File";
+
+/// Runs an action whenever the progress dialog dispatches waiting messages.
+class DuringImport : private CWnd {
+public:
+    explicit DuringImport(std::function<void(CWindow progress)> action) : m_action(std::move(action)) {
+        Create({.style = WS_POPUP});
+        m_hook.reset(SetWindowsHookExA(WH_CALLWNDPROC, OnSentMessage, nullptr, GetCurrentThreadId()));
+        s_window = Handle();
+    }
+
+private:
+    static LRESULT CALLBACK OnSentMessage(int code, WPARAM wParam, LPARAM lParam) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_PROGRESS_PERCENT)
+            PostMessageA(s_window, WM_APP, reinterpret_cast<WPARAM>(GetParent(sent.hwnd)), 0);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (const auto progress = reinterpret_cast<HWND>(wParam); message == WM_APP && IsWindow(progress))
+            m_action(CWindow(progress));
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+
+    static inline HWND s_window = nullptr;
+    std::function<void(CWindow)> m_action;
+    Unique<HHOOK> m_hook;
+};
+
+class ChartComtrade : public ComtradeFixture {
+protected:
+    /// Answers file dialogs with the path, and confirms all other dialogs but the progress dialog.
+    PopupWatcher AnswerDialogs(const std::string& path = {}) {
+        return PopupWatcher([this, path](CWindow popup) {
+            if (popup.GetText() == kProgressTitle)
+                return;
+            if (!MessageText(popup).empty() && !popup.Item(IDCANCEL).HasWindow())
+                messages.push_back(MessageText(popup));
+            for (const int id : {edt1, cmb13})
+                popup.Item(id).SetText(path);
+            PostCommand(popup, IDOK);
+        });
+    }
+
+    Texts messages;
+};
+
+TEST_F(ChartComtrade, ImportsARecordInAnyLocale) {
+    const ScopedCommaLocale locale;
+    chart.Put("XUnit", "s");
+    const Object old = Diagram(0);
+    const std::string path =
+        WriteRecord({"S,1,1997\n5,2D,3A\n1,IL1,A,,A,0.5,1\n2,IL2\n3,IL3\n1,Trip,,,0\n2,Closed,,,1\n50\n1\n1000,4\n"
+                     "01/02/2003,10:59:58.0\n01/02/2003,11:00:01.5\nASCII\n",
+                     "1,0,0\n2,1000,10\n3,2000,99999\n", "one\ntwo"});
+    ASSERT_TRUE(Open(path + ".cfg"));
+
+    EXPECT_EQ(chart.Get<std::string>("Caption"), "S");
+    EXPECT_EQ(chart.Get<std::string>("HDRFile"), "one\r\ntwo\r\n");
+    EXPECT_EQ(chart.Get<std::string>("XUnit"), "ms");
+    std::vector<int> types;
+    for (int index = 0; index < chart.Get<int>("NumDiagrams"); ++index)
+        types.push_back(Diagram(index).Get<int>("Type"));
+    ASSERT_THAT(types, ElementsAre(3, 1, 1, 1, 2));
+    EXPECT_EQ(std::pair(Number("XMin"), Number("XMax")), std::pair(-3500.0, -3496.0));
+    EXPECT_EQ(ShownRange(), std::pair(-3500.0, -3496.0));
+    EXPECT_EQ(Signal(1).Get<std::string>("Name"), "IL1 A");
+    EXPECT_EQ(Signal(1).Call<double>("GetValue", -3499), 6);
+    EXPECT_EQ(Signal(1).Call<double>("GetValue", -3498), 0);
+    EXPECT_EQ(Diagram(4).Get<int>("NumSignals"), 2);
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
+    EXPECT_THROW(old.Get<int>("Type"), CComError);
+}
+
+TEST_F(ChartComtrade, ShowsTheBundledSampleWhole) {
+    ASSERT_TRUE(Open(VELDA_SOURCE_DIR "/samples/earth-fault"));
+    const CPicture imported = Screenshot();
+    chart.Put("NumDiagrams", chart.Get<int>("NumDiagrams"));
+    EXPECT_TRUE(Screenshot() == imported) << "the picture of a half-read record was left standing";
+    chart.Call("ZoomAll");
+    SaveSnapshot(Screenshot(), "comtrade-sample");
+}
+
+TEST_F(ChartComtrade, FailsWithoutConfigurationOrData) {
+    const PopupWatcher user = AnswerDialogs();
+    EXPECT_FALSE(Open(folder / "absent"));
+    EXPECT_EQ(chart.Get<std::string>("HDRFile"), "No .HDR-File");
+    EXPECT_FALSE(Open(WriteRecord({"S\n3,1A,1D\n", "", "header"}, "bad")));
+    EXPECT_EQ(chart.Get<std::string>("HDRFile"), "header\r\n");
+    EXPECT_EQ(chart.Get<int>("NumDiagrams"), 2);
+
+    EXPECT_FALSE(Open(WriteRecord({WriteComtrade(MakeEarthFault()).cfg, "", ""})));
+    EXPECT_EQ(chart.Get<int>("NumDiagrams"), 10);
+    EXPECT_THAT(messages, ElementsAre("The file does not exist !", "The file does not exist !"));
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 3);
+}
+
+TEST_F(ChartComtrade, ShowsProgressAndRefusesASecondImportMeanwhile) {
+    const std::string path = WriteEarthFault();
+    Texts percentages;
+    const DuringImport user([&](CWindow progress) {
+        EXPECT_EQ(progress.GetText(), kProgressTitle);
+        percentages.push_back(progress.Item(IDC_PROGRESS_PERCENT).GetText());
+        EXPECT_FALSE(Open(path));
+        progress.Send(WM_COMMAND, IDCANCEL);
+        if (percentages.size() == 5) {
+            PumpMessages();
+            SaveSnapshot(CPicture(progress), "comtrade-progress");
+        }
+    });
+    EXPECT_TRUE(Open(path));
+    EXPECT_THAT(percentages, ElementsAre("10%", "20%", "30%", "40%", "50%", "60%", "70%", "80%", "90%"));
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
+    EXPECT_EQ(FindWindowA(nullptr, kProgressTitle), nullptr);
+}
+
+TEST_F(ChartComtrade, SurvivesAHostThatEndsEverythingDuringTheImport) {
+    int step = 0;
+    const DuringImport user([&](CWindow) {
+        if (++step == 3)
+            chart.Put("NumDiagrams", 0);
+        if (step == 5) {
+            host.Close();
+            PostQuitMessage(7);
+        }
+    });
+    EXPECT_TRUE(Open(WriteEarthFault()));
+    MSG message{};
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE) && message.message != WM_QUIT)
+        DispatchMessageA(&message);
+    EXPECT_EQ(std::pair(message.message, message.wParam), std::pair(UINT{WM_QUIT}, WPARAM{7}));
+}
+
+TEST_F(ChartComtrade, OpensAndSavesFromTheMenu) {
+    {
+        const PopupWatcher user = AnswerDialogs(WriteEarthFault() + ".cfg");
+        window.Send(WM_COMMAND, ID_OPEN_COMTRADE);
+        EXPECT_EQ(chart.Get<int>("NumDiagrams"), 10);
+    }
+    {
+        const PopupWatcher user = AnswerDialogs(folder / "copy.comtrade");
+        window.Send(WM_COMMAND, ID_SAVE_COMTRADE);
+        EXPECT_TRUE(FileExists(folder / "copy.dat"));
+        EXPECT_THAT(messages, ElementsAre());
+    }
+    std::filesystem::create_directory(folder / "blocked.dat");
+    const PopupWatcher user = AnswerDialogs(folder / "blocked.cfg");
+    window.Send(WM_COMMAND, ID_SAVE_COMTRADE);
+    window.Send(WM_COMMAND, ID_OPEN_COMTRADE);
+    EXPECT_THAT(messages, ElementsAre("Speichern der Comtradedatei war nicht erfolgreich !",
+                                      "Laden der Comtradedatei war nicht erfolgreich !"));
+}
+
+}  // namespace
