@@ -93,6 +93,8 @@ bool CChartKeyboard::OnCommandKey(int virtualKey, KeyFlags modifiers) {
     if (virtualKey == 'A' && (modifiers & kControlKey)) {
         m_control.Selection().SelectAll();
         m_control.RequestRedraw(Redraw::Diagrams);
+    } else if (virtualKey == VK_F12 && modifiers == (kShiftKey | kControlKey)) {
+        m_control.Comtrade().Save("Comtrade");
     } else if (virtualKey == VK_ESCAPE) {
         OnEscape();
     } else if (virtualKey == VK_PRIOR || virtualKey == VK_NEXT) {

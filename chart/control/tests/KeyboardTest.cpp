@@ -96,6 +96,15 @@ TEST_F(ChartKeyboard, EscapeEndsZoomModeAndF1AsksForHelp) {
     EXPECT_EQ(Count(ChartEvent::Help), 1);
 }
 
+TEST_F(ChartKeyboard, ShiftControlF12OffersTheComtradeExport) {
+    const PopupWatcher user([](CWindow dialog) { PostCommand(dialog, IDCANCEL); });
+    Press(VK_F12, VK_SHIFT);
+    EXPECT_EQ(user.Count(), 0);
+    const ScopedKeys control{VK_CONTROL};
+    Press(VK_F12, VK_SHIFT);
+    EXPECT_EQ(user.Count(), 1);
+}
+
 TEST_F(ChartKeyboard, TheScrollBarsMoveTheView) {
     FillDiagrams();
     EXPECT_EQ(GetScrollPos(window.Handle(), SB_HORZ), 3333);
