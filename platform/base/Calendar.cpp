@@ -103,3 +103,7 @@ std::string FormatCivilTime(const CivilTime& civil, const char* format) {
     char text[256];
     return {text, std::strftime(text, sizeof text, format, &fields)};
 }
+
+std::string WithSecondFraction(std::string time, std::string_view fraction) {
+    return time.insert(time.find_last_of("0123456789") + 1, fraction);
+}

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 /// A Gregorian date and time of day.
 struct CivilTime {
@@ -32,3 +33,5 @@ std::optional<std::int64_t> FromLocalTime(const CivilTime& civil);
 /// strftime, in the C runtime's locale. No time zone is involved, and any year from 1900 to 9999 will do; another
 /// gives an empty text.
 std::string FormatCivilTime(const CivilTime& civil, const char* format);
+/// Puts a fraction such as ".25" behind the seconds of a formatted time, which "AM" or "PM" may follow.
+std::string WithSecondFraction(std::string time, std::string_view fraction);

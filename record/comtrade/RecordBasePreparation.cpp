@@ -68,7 +68,8 @@ std::string FormatDateAndTime(CivilTime civil) {
 std::string TriggerText(const CComtradeHeader& header) {
     const double seconds = header.m_Second[kTriggerStamp];
     const int hundredths = std::min(Saturate((seconds - std::floor(seconds)) * 100 + 0.5), 99);
-    return "Trigger%s\r\n" + FormatDateAndTime(header.GetCivilTime(kTriggerStamp)) + Printf(".%02d", hundredths);
+    return "Trigger%s\r\n" +
+           WithSecondFraction(FormatDateAndTime(header.GetCivilTime(kTriggerStamp)), Printf(".%02d", hundredths));
 }
 
 /// -1, 0 or 1: a trigger on another day than the first sample counts as on the day before or after.

@@ -47,7 +47,7 @@ std::string CRecord::FormatStampTime(int which) const {
     CivilTime civil = stamps.GetCivilTime(which);
     civil.year = CivilTime().year;  // An absurd year must not cost the time of day.
     const int milliseconds = Saturate((stamps.m_Second[which] - civil.second) * 1000 + 0.5);
-    return FormatForUser(civil, "%X") + Printf(".%.3d", std::min(milliseconds, 999));
+    return WithSecondFraction(FormatForUser(civil, "%X"), Printf(".%.3d", std::min(milliseconds, 999)));
 }
 
 void CRecord::UpdatePrintTime() {

@@ -28,3 +28,8 @@ TEST(Calendar, FormattingReachesBeyondThePointsInTime) {
     EXPECT_EQ(FormatCivilTime({2'147'483'647}, format), "");
     EXPECT_EQ(FormatCivilTime({2024, 1'000'000}, format), "");
 }
+
+TEST(Calendar, AFractionFollowsTheSeconds) {
+    EXPECT_EQ(WithSecondFraction("21:26:53", ".70"), "21:26:53.70");
+    EXPECT_EQ(WithSecondFraction("9:26:53 PM", ".70"), "9:26:53.70 PM");
+}

@@ -25,8 +25,8 @@ TEST_F(RecordFieldsTest, TheBuiltInInformationHasSixLines) {
     record.LoadSettings({});
     const std::string text = record.GetInfoText(context, true);
     EXPECT_EQ(text, "Station name:$$Northfield 110 kV\r\nURL:$$http://host/a.cfg\r\nStart time:$$" +
-                        FormatCivilTime(fault.start.civil, "%x / %X") +
-                        ".589\r\nSamplerate:$$2000 Hz\r\nDisplay type:$$secondary\r\nComment:$$one\r\ntwo");
+                        WithSecondFraction(FormatCivilTime(fault.start.civil, "%x / %X"), ".589") +
+                        "\r\nSamplerate:$$2000 Hz\r\nDisplay type:$$secondary\r\nComment:$$one\r\ntwo");
 }
 
 TEST_F(RecordFieldsTest, KeysAreTakenInAnyLetterCase) {
@@ -39,10 +39,10 @@ TEST_F(RecordFieldsTest, KeysAreTakenInAnyLetterCase) {
         {"STATION", "Northfield 110 kV,Line 4"},
         {"stationid", "Line 4"},
         {"recordingdate", date},
-        {"recordingtime", time + ".589"},
+        {"recordingtime", WithSecondFraction(time, ".589")},
         {"triggerdate", date},
-        {"triggertime", time + ".701"},
-        {"triggerdatetime", date + " / " + time + ".701"},
+        {"triggertime", WithSecondFraction(time, ".701")},
+        {"triggerdatetime", date + " / " + WithSecondFraction(time, ".701")},
         {"displaytype", "primary"},
         {"printdatetime", ""},
         {"comment", ""},

@@ -124,7 +124,7 @@ TEST_F(RecordTest, TimeStampsGetTheirCenturyAndStayInRange) {
     for (const auto& c : cases) {
         setTrigger(c.stored, c.second);
         const std::string text = record.FormatTimeStamp(kTriggerStamp, " at ");
-        EXPECT_EQ(text, FormatCivilTime(c.shown, "%x at %X") + c.milliseconds);
+        EXPECT_EQ(text, WithSecondFraction(FormatCivilTime(c.shown, "%x at %X"), c.milliseconds));
     }
 
     setTrigger({70, 5, 6, 7, 8}, 12.9);
@@ -132,5 +132,5 @@ TEST_F(RecordTest, TimeStampsGetTheirCenturyAndStayInRange) {
     setTrigger({2'000'000'000, 5, 6, 7, 8}, 0);
     EXPECT_EQ(record.GetTimeStamp(kTriggerStamp), std::nullopt);
     const std::string text = record.FormatTimeStamp(kTriggerStamp, " ");
-    EXPECT_EQ(text, "2000000000-05-06 " + FormatCivilTime({2000, 5, 6, 7, 8}, "%X.000"));
+    EXPECT_EQ(text, "2000000000-05-06 " + WithSecondFraction(FormatCivilTime({2000, 5, 6, 7, 8}, "%X"), ".000"));
 }
