@@ -33,3 +33,9 @@ std::string GetModulePath(HINSTANCE module) {
 std::string GetModuleFolder(HINSTANCE module) {
     return std::string(FolderOf(GetModulePath(module)));
 }
+
+void PinModuleAt(const void* address) {
+    HMODULE module = nullptr;
+    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_PIN,
+                       static_cast<const char*>(address), &module);
+}

@@ -14,3 +14,7 @@ std::wstring GetWideModulePath(HINSTANCE module = ThisModule());
 std::string GetModulePath(HINSTANCE module = ThisModule());
 /// With its closing backslash.
 std::string GetModuleFolder(HINSTANCE module = ThisModule());
+
+/// Keeps the module that holds the address loaded until the process ends. Code that runs a modal loop needs this when
+/// its last user may end, and unload it, under that loop.
+void PinModuleAt(const void* address);

@@ -1,6 +1,7 @@
 #include "platform/ole/container/ControlHost.h"
 
 #include "platform/win/DC.h"
+#include "platform/win/Resources.h"
 
 /// What the control sees of its container. It has no menus, borders or ambient properties to offer.
 class CControlSite final : public CComObject<IOleClientSite, IOleInPlaceSite, IServiceProvider> {
@@ -80,6 +81,8 @@ CControlHost::~CControlHost() {
 
 void CControlHost::Start(const CLSID& classId, IPropertyBag* properties) {
     ThrowIfFailed(CoCreateInstance(classId, nullptr, CLSCTX_INPROC_SERVER, IID_IOleObject, &m_object));
+    // Ending OLE unloads every server, and this host may end within one of the control's events.
+    PinModuleAt(*reinterpret_cast<const void* const*>(m_object.Get()));
     ThrowIfFailed(m_object->SetClientSite(m_site.Get()));
     if (properties)
         ThrowIfFailed(Required(QueryAs<IPersistPropertyBag>(m_object.Get()).Get()).Load(properties, nullptr));
