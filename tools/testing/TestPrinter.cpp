@@ -70,6 +70,14 @@ TestPrinter::~TestPrinter() {
     RemovePrinter(m_printer);
 }
 
+void TestPrinter::SwitchColourOff() const {
+    std::vector<BYTE> settings(DocumentPropertiesA(nullptr, m_printer, kPrinterName, nullptr, nullptr, 0));
+    PRINTER_INFO_9A info{reinterpret_cast<DEVMODEA*>(settings.data())};
+    DocumentPropertiesA(nullptr, m_printer, kPrinterName, info.pDevMode, nullptr, DM_OUT_BUFFER);
+    info.pDevMode->dmColor = DMCOLOR_MONOCHROME;
+    EXPECT_TRUE(SetPrinterA(m_printer, 9, reinterpret_cast<BYTE*>(&info), 0));
+}
+
 HDC TestPrinter::CreateContext() const {
     return CreateDCA("WINSPOOL", kPrinterName, nullptr, nullptr);
 }

@@ -14,6 +14,8 @@ public:
     TestPrinter(const TestPrinter&) = delete;
     TestPrinter& operator=(const TestPrinter&) = delete;
 
+    /// Changes the printer's default settings.
+    void SwitchColourOff() const;
     /// For a COwnedDC.
     HDC CreateContext() const;
     /// The PostScript of the last job that has ended.
