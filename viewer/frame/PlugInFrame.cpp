@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/win/DC.h"
+#include "platform/win/Resources.h"
 #include "viewer/frame/ChildFrame.h"
 #include "viewer/frame/FrameResources.h"
 #include "viewer/frame/PlugInToolBar.h"
@@ -28,6 +29,7 @@ void ReportMissingChart() {
 }  // namespace
 
 CPlugInFrame::CPlugInFrame(const char* languageFile) {
+    PinModuleAt(ThisModule());
     LoadModuleLanguage(languageFile);
 }
 
@@ -54,6 +56,8 @@ void CPlugInFrame::InitializeView() {
 
 void CPlugInFrame::RemoveViews() {
     m_toolBar = nullptr;
+    if (m_childFrame)
+        m_childFrame->DestroyWindow();  // While the panes, which know each other, all exist.
     m_childFrame = nullptr;
 }
 

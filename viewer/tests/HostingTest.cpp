@@ -1,4 +1,6 @@
+#include "chart/control/ChartIds.h"
 #include "platform/base/Files.h"
+#include "platform/base/ScopedValue.h"
 #include "platform/base/tests/TempFolder.h"
 #include "platform/win/Resources.h"
 #include "tools/testing/TestPrinter.h"
@@ -39,6 +41,34 @@ TEST_F(Hosting, TheSplitterSharesTheHeight) {
     Drag(splitter, {300, 88}, {300, 188});
     EXPECT_EQ(Grid().GetWindowRect().Size(), (CSize{500, 186}));
     EXPECT_EQ(ChartWindow().GetWindowRect().Height(), chartHeight - 100);
+}
+
+TEST_F(Hosting, OutlivesItsWindow) {
+    ASSERT_TRUE(Show(MakeEarthFault()));
+    ChooseSignal(1, 1);
+    DestroyWindow(Frame().Parent().Handle());
+    EXPECT_EQ(Frame().GetChartView(), nullptr);
+    EXPECT_TRUE(Show(MakeEarthFault()));
+    Frame().Invalidate(true);
+}
+
+TEST_F(Hosting, AMissingChartIsReportedOnce) {
+    ComPtr<IStream> noFactory;
+    DWORD cookie = 0;
+    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, &noFactory));
+    ThrowIfFailed(
+        CoRegisterClassObject(kChartClassId, noFactory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
+    const ScopeExit revoke([=] { CoRevokeClassObject(cookie); });
+    const PopupWatcher boxes([](CWindow box) {
+        EXPECT_EQ(MessageText(box), "The ZYNChart is not registered.\nPlease reinstall this PlugIn.");
+        PostCommand(box, IDOK);
+    });
+    for (TestViewer viewers[2]; TestViewer & viewer : viewers) {
+        EXPECT_TRUE(viewer.Show(MakeEarthFault()));
+        viewer.Command(ID_OPTIMIZE_ALL);
+        EXPECT_THAT(viewer.InfoText(), testing::HasSubstr("2000 Hz"));
+    }
+    EXPECT_EQ(boxes.Count(), 1);
 }
 
 TEST(TwoViewers, EachShowsItsOwnRecordAndEitherCanCloseFirst) {

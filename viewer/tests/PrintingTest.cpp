@@ -1,3 +1,5 @@
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
 #include "tools/testing/TestPrinter.h"
 #include "viewer/tests/ViewerTest.h"
 
@@ -11,12 +13,15 @@ protected:
     int Print(
         const std::string& name, const std::function<void(CWindow dialog)>& choose = [](CWindow) {}) {
         const TestPrinter printer(name);
+        if (m_monochrome)
+            printer.SwitchColourOff();
         const PopupWatcher dialogs([&](CWindow dialog) {
             choose(dialog);
             PostCommand(dialog, IDOK);
         });
         Command(ID_FILE_PRINT);
         EXPECT_EQ(dialogs.Count(), 1);
+        m_output = printer.Output();
         return printer.CountPages();
     }
 
@@ -32,6 +37,9 @@ protected:
             text += "Line " + std::to_string(line) + " of the comment\r\n";
         return text;
     }
+
+    bool m_monochrome = false;
+    std::string m_output;
 };
 
 TEST_F(Printing, AShortRecordTakesOnePageAndLeavesTheScreenAsItWas) {
@@ -63,6 +71,50 @@ TEST_F(Printing, APageRangeEndsWithTheDocument) {
                         dialog.Item(edt2).SetText("99");
                     }),
               all - 1);
+}
+
+TEST_F(Printing, ManyBinarySignalsGoOnOverPages) {
+    ASSERT_TRUE(Show(MakeEarthFault({.analogChannels = 1, .binaryChannels = 150})));
+    Chart().Put("XEnd", 0.12);
+    const CPicture before = Picture();
+    EXPECT_EQ(Print("viewer-binaries"), 4);
+    EXPECT_EQ(Chart().GetNumDiagrams(), 3);
+    EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(Printing, WithoutColoursCurvesDifferByTheirDashes) {
+    ShowFault(3, "");
+    Command(ID_PHYSICAL_SORT);
+    const CPicture before = Picture();
+    const auto countDashedPens = [&] {
+        int count = 0;
+        for (auto at = m_output.find("] 0 setdash"); at != m_output.npos; at = m_output.find("] 0 setdash", at + 1))
+            count += m_output[at - 1] != '[';
+        return count;
+    };
+    Print("viewer-colour");
+    const int inColour = countDashedPens();
+    m_monochrome = true;
+    Print("viewer-black");
+    EXPECT_GT(countDashedPens(), inColour);
+    EXPECT_TRUE(Picture() == before);
+}
+
+TEST_F(Printing, GoesToAFileUnderTheShortenedUrl) {
+    const ComtradeFiles files = WriteComtrade(MakeEarthFault());
+    ASSERT_TRUE(Frame().ParseStream(files.cfg, files.dat, "http://host/records/0123456789abcdef.cfg"));
+    const TestPrinter printer("viewer-unused");
+    const TempFolder folder;
+    const PopupWatcher dialogs([&](CWindow dialog) {
+        if (dialog.GetText() == "Print to File")
+            return ChooseFile(dialog, folder / "pages");
+        dialog.Item(chx1).Send(BM_SETCHECK, BST_CHECKED);
+        PostCommand(dialog, IDOK);
+    });
+    Command(ID_FILE_PRINT);
+    EXPECT_THAT(ReadWholeFile(folder / "pages.prn").value_or("").substr(0, 500),
+                testing::ContainsRegex("http://host/records/0123456789a\\W"));
+    EXPECT_EQ(printer.CountPages(), 0);
 }
 
 TEST_F(Printing, TheSettingsLayThePageOut) {

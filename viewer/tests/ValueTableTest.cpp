@@ -8,7 +8,7 @@ using testing::HasSubstr;
 using ValueTable = ViewerTest;
 
 constexpr char kAmperes[] = "IL1,,,A,1,0,0,-99,99,400,1,S";
-constexpr char kMilliamperes[] = "IL1,,,mA,1,0,0,-9999,9999,400,1,S";
+constexpr char kMilliamperes[] = "IL1,,,mA,1,0,0,-9999,9999,400,1,S";  // The same channel of the next node.
 constexpr char kVolts[] = "UL1,,,V,1,0,0,-99,99,1000,1,S";
 
 ComtradeFiles ThreeChannels() {

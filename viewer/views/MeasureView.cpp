@@ -77,7 +77,6 @@ void CMeasureView::SetupGrid() {
 
     FillSignalChoices();
     UpdateGrid();
-    FitColumns();
 }
 
 void CMeasureView::OnSize(CSize client) {
@@ -88,6 +87,17 @@ void CMeasureView::OnSize(CSize client) {
 void CMeasureView::FitColumns() {
     Grid().AutoSizeColumns();
     Grid().ExpandColumnsToFit();
+    m_fittedLengths = LongestTexts();
+}
+
+/// For each column, in characters.
+std::vector<std::size_t> CMeasureView::LongestTexts() {
+    std::vector<std::size_t> lengths(kColumnCount);
+    for (int row = kFirstCursorRow; row < kRowCount; ++row) {
+        for (int column = 0; column < kColumnCount; ++column)
+            lengths[column] = std::max(lengths[column], Grid().GetItemText(row, column).size());
+    }
+    return lengths;
 }
 
 void CMeasureView::UpdateGrid() {
@@ -101,6 +111,8 @@ void CMeasureView::UpdateGrid() {
     const double span = data.GetXDifference();
     SetRow(kDifferenceRow, calendar ? FormatCalendarSpan(span) : FormatSeconds(span), data.GetDifferenceName(),
            data.GetYDifference(), data.GetDifferenceUnit());
+    if (!std::ranges::equal(LongestTexts(), m_fittedLengths, std::less_equal()))
+        FitColumns();  // A number that is cut off would be misread.
     Grid().UpdateWindow();
 }
 

@@ -36,8 +36,10 @@ private:
     bool OnTimeTyped(int cursor, const std::string& text);
     void SetRow(int row, std::string time, std::string name, std::optional<double> value, const std::string& unit);
     void FitColumns();
+    std::vector<std::size_t> LongestTexts();
 
     CRecord& m_record;
     CSignalView* m_signalView = nullptr;
-    std::vector<Choice> m_choices;  // The first stands for no signal. An entry's data is its index here.
+    std::vector<Choice> m_choices;             // The first stands for no signal. An entry's data is its index here.
+    std::vector<std::size_t> m_fittedLengths;  // What the columns were last made wide enough for.
 };

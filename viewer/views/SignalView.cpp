@@ -3,6 +3,7 @@
 #include <climits>
 #include <map>
 #include <tuple>
+#include <utility>
 
 #include "viewer/views/ChartDiagrams.h"
 #include "viewer/views/ChartSignals.h"
@@ -76,7 +77,7 @@ std::vector<bool> CSignalView::ClearChart() {
         enabled[position] = chart.Signals(position).GetEnable();
 
     m_signals.clear();
-    m_measuredSignals = {};
+    m_measuredPositions.fill(kNoSignal);
     m_diagramUnits.clear();
     chart.SetNumDiagrams(0);
     chart.SetNumSignals(0);
@@ -184,15 +185,14 @@ void CSignalView::UpdateCursors() {
 std::optional<double> CSignalView::Measure(int cursor) {
     const CMeasureData& data = m_record.GetMeasureData();
     const auto found = std::ranges::find(m_signals, data.GetSignal(cursor).id, &LoadedSignal::id);
-    const CChartSignal signal = GetChart().Signals(found == m_signals.end() ? -1 : Saturate(found - m_signals.begin()));
+    const int position = found == m_signals.end() ? kNoSignal : Saturate(found - m_signals.begin());
+    const CChartSignal signal = GetChart().Signals(position);
 
-    CChartSignal& measured = m_measuredSignals[cursor];
-    if (signal.Dispatch() != measured.Dispatch()) {
-        if (measured)
-            measured.SetShowYHairCursor(cursor, false);
+    if (const int previous = std::exchange(m_measuredPositions[cursor], position); previous != position) {
+        if (previous != kNoSignal)
+            GetChart().Signals(previous).SetShowYHairCursor(cursor, false);
         if (signal)
             signal.SetShowYHairCursor(cursor, true);
-        measured = signal;
         InvalidateChart(false);
     }
     return signal ? std::optional(signal.GetValue(data.GetCursorX(cursor))) : std::nullopt;

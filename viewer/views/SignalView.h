@@ -63,6 +63,7 @@ private:
     void RezoomDiagramYAxes();
     std::optional<double> Measure(int cursor);
 
+    static constexpr int kNoSignal = -1;
     static inline bool s_showPrimary = false;
 
     CRecord& m_record;
@@ -70,7 +71,7 @@ private:
     TimeAxis m_axis;
     int m_wrapAfter = PrintDocument::kDefaultWrapAfter;
     bool m_showsPrimary = s_showPrimary;
-    std::vector<LoadedSignal> m_signals;                                     // In the chart's order.
-    std::array<CChartSignal, CMeasureData::kCursorCount> m_measuredSignals;  // These show the hair lines.
-    std::map<int, std::string> m_diagramUnits;                               // Of the analog diagrams, by their index.
+    std::vector<LoadedSignal> m_signals;  // In the chart's order.
+    std::array<int, CMeasureData::kCursorCount> m_measuredPositions = {kNoSignal, kNoSignal};
+    std::map<int, std::string> m_diagramUnits;  // Of the analog diagrams, by their index.
 };

@@ -21,6 +21,7 @@ public:
     void SetShowGridLines(bool show) const { Put(6, show); }
     void SetName(std::string_view name) const { Put(7, name); }
     void SetUnit(std::string_view unit) const { Put(8, unit); }
+    ChartAxisType GetType() const { return Get<ChartAxisType>(11); }
     void SetType(ChartAxisType type) const { Put(11, type); }
     void SetScaleUnit(bool withPrefix) const { Put(20, withPrefix); }
 };
@@ -131,7 +132,8 @@ public:
     void SetCursorBarConnected(bool connect) const { Put(59, connect); }
     void SetUseAbsoluteHeight(bool absolute) const { Put(63, absolute); }
     void SetPageRect(const CRect& page) const { Call(65, page.left, page.top, page.right, page.bottom); }
-    int GetNumberPages(HDC dc, int top) const { return Call<int>(66, OpaqueArgument{dc}, &top); }
+    /// `y` comes in as the top of the chart on the first page, and goes out as its bottom on the last.
+    int GetNumberPages(HDC dc, int& y) const { return Call<int>(66, OpaqueArgument{dc}, &y); }
     void PrintPage(HDC dc, int number, int top) const { Call(67, OpaqueArgument{dc}, number, &top); }
     void SetPrintSelection(bool selectedOnly) const { Put(68, selectedOnly); }
     void SetPropPageEnabled(int page, bool enable) const { Put(81, page, enable); }

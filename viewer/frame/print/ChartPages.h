@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "platform/win/DC.h"
@@ -30,9 +31,13 @@ private:
     };
 
     void MakeMonochrome();
+    void SplitLastDiagram(const CRect& body);
+    void AppendRows(std::span<const CChartSignal> rows);
     void RestoreScreenLook() const;
 
     CZYNChart m_chart;
     CDC& m_dc;
     std::vector<ScreenLook> m_screenLooks;
+    int m_screenDiagrams = 0;
+    CChartDiagram m_splitDiagram;  // Switched off, while diagrams behind those of the screen stand in for it.
 };
