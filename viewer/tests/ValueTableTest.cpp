@@ -50,6 +50,10 @@ TEST_F(ValueTable, ACursorFollowsItsSignalsNameIntoTheNextRecord) {
 
 TEST_F(ValueTable, TakesATypedTimeWithinTheRecord) {
     ASSERT_TRUE(Show(MakeEarthFault()));
+    for (const char* end : {"-112.000 ms", "187.500 ms"}) {
+        TypeTime(1, end);
+        EXPECT_EQ(Row(1).front(), end);
+    }
     TypeTime(1, "-12.5 ms");
     EXPECT_EQ(Row(1).front(), "-12.5000 ms");
     for (const char* refused : {"5 V", "soon", "250 ms", "-1"}) {

@@ -170,6 +170,8 @@ bool CMeasureView::OnEndEdit(CellId cell) {
 
 bool CMeasureView::OnTimeTyped(int cursor, const std::string& text) {
     double seconds = 0;
-    return !ConvertFloatString(text, "s", kValueDigits, &seconds).empty() &&
-           m_signalView->GetTimeAxis().Contains(seconds) && m_record.GetMeasureData().SetCursorX(cursor, seconds);
+    if (ConvertFloatString(text, "s", kValueDigits, &seconds).empty())
+        return false;
+    const std::optional<double> x = m_signalView->GetTimeAxis().Within(seconds);
+    return x && m_record.GetMeasureData().SetCursorX(cursor, *x);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "viewer/model/Record.h"
 
 /// Where a record lies on the chart's X axis.
@@ -20,5 +22,10 @@ struct TimeAxis {
         return {start.has_value(), offset, {first + offset, last + offset}};
     }
 
-    bool Contains(double x) const { return x >= range.minimum && x <= range.maximum; }
+    /// None outside the range. An end that is missed only by the rounding of the record's times counts as hit.
+    std::optional<double> Within(double x) const {
+        constexpr double kRounding = 1e-9;
+        const double nearest = std::min(std::max(x, range.minimum), range.maximum);
+        return std::abs(x - nearest) <= kRounding ? std::optional(nearest) : std::nullopt;
+    }
 };
