@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/base/Text.h"
 
@@ -34,6 +33,11 @@ CQZSignal& EmptySignal(const CQZDiagram& diagram, int index, const std::string& 
     return signal;
 }
 
+/// A missing sample counts as 0.
+double ValueOf(std::optional<int> raw, const ComtradeConfig::AnalogChannel& channel) {
+    return raw ? *raw * channel.a + channel.b : 0;
+}
+
 /// How many records lie between two steps of the progress bar.
 int StepInterval(const ComtradeConfig& config) {
     constexpr int kSteps = 8;
@@ -44,9 +48,10 @@ int StepInterval(const ComtradeConfig& config) {
 /// The most samples that a signal gets: well above what the data can hold, so that gaps load, but in proportion to
 /// it, whatever its time stamps say and however short its lines are.
 std::int64_t SampleLimit(const ComtradeConfig& config, std::size_t capacity) {
-    constexpr int kSpareSamples = 1 << 18;
-    const int channels = CountOf(config.analog) + CountOf(config.binary);
-    return 4 * static_cast<std::int64_t>(capacity) + kSpareSamples / std::max(channels, 1);
+    constexpr int kSpareSamples = 1 << 16;
+    constexpr int kSpareSamplesOfAllChannels = 1 << 22;
+    const int channels = std::max(CountOf(config.analog) + CountOf(config.binary), 1);
+    return 4 * static_cast<std::int64_t>(capacity) + std::min(kSpareSamples, kSpareSamplesOfAllChannels / channels);
 }
 
 }  // namespace
@@ -60,8 +65,8 @@ void CComtradeImport::BuildChart(const ImportNames& names) {
     BuildBinaryDiagram(*diagrams.back(), names.binary);
 
     m_chart.ShowRecord(m_config.station, m_begin);
-    if (!m_sectionEnds.empty())
-        m_chart.SetRecordEnd(m_sectionEnds.back());
+    if (!m_grid.Sections().empty())
+        m_chart.SetRecordEnd(m_grid.Sections().back().end);
 }
 
 void CComtradeImport::BuildFaultDiagram(CQZDiagram& diagram, const std::string& name) const {
@@ -95,21 +100,22 @@ void CComtradeImport::BuildAnalogDiagram(CQZDiagram& diagram, int channel) {
     signal.SetMarker((channel + 1) % kCurveMarkerKinds);
     LayOutParts(signal);
     signal.SetValueAt(InitialX(), 0);
-    m_analog.push_back(KeepAlive(signal));
+    m_analog.push_back({KeepAlive(signal)});
 }
 
 void CComtradeImport::LayOutParts(CQZSignal& signal) const {
     signal.SetXBegin(m_begin);
-    if (m_sectionEnds.empty()) {
+    const auto sections = m_grid.Sections();
+    if (sections.empty()) {
         signal.SetSigPartType(0, PartType::Sampled);
         return;
     }
-    signal.SetXEnd(m_sectionEnds.back());
-    signal.SetNumSignalParts(Saturate<short>(m_sectionEnds.size()));
-    for (int part = 0; part < CountOf(m_sectionEnds); ++part) {
+    signal.SetXEnd(sections.back().end);
+    signal.SetNumSignalParts(Saturate<short>(sections.size()));
+    for (int part = 0; part < CountOf(sections); ++part) {
         signal.SetSigPartType(part, PartType::Equidistant);
-        signal.SetSigPartXEnd(part, m_sectionEnds[part]);
-        signal.SetSigPartDeltaX(part, 1000 / m_config.rates[part].hertz);
+        signal.SetSigPartXEnd(part, sections[part].end);
+        signal.SetSigPartDeltaX(part, sections[part].step);
     }
 }
 
@@ -130,22 +136,19 @@ void CComtradeImport::BuildBinaryDiagram(CQZDiagram& diagram, const std::string&
 void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>& step) {
     CDataRecordReader reader(m_config, data);
     const std::int64_t limit = SampleLimit(m_config, reader.Capacity());
-    const double lastUsableX = XOfGridPoint(static_cast<double>(limit));
+    const double lastUsableX = m_grid.XOfPoint(static_cast<double>(limit));
     const int interval = StepInterval(m_config);
 
     const DataRecord* record = reader.Next();
     const double origin = record ? XOfStampZero(*record) : m_begin;
-    double lastX = 0;
     for (std::int64_t count = 0; record && count < limit; ++count, record = reader.Next()) {
-        if (const double x = StampToMilliseconds(*record) + origin; std::isfinite(x) && x <= lastUsableX) {
+        if (const double x = StampToMilliseconds(*record) + origin; std::isfinite(x) && x <= lastUsableX)
             Store(x, *record);
-            lastX = x;
-        }
         if (count % interval == interval / 2)
             step();
     }
-    if (m_sectionEnds.empty())
-        m_chart.SetRecordEnd(lastX);
+    if (m_grid.Sections().empty())
+        m_chart.SetRecordEnd(m_lastX.value_or(0));
 }
 
 double CComtradeImport::StampToMilliseconds(const DataRecord& record) const {
@@ -159,25 +162,26 @@ double CComtradeImport::XOfStampZero(const DataRecord& first) const {
     return time < 0 && std::abs(time - m_begin) < kToleranceMilliseconds ? m_begin - time : m_begin;
 }
 
-/// Counts along the grids of all parts, and on behind the last. Infinite when the signals have no grid.
-double CComtradeImport::XOfGridPoint(double index) const {
-    double begin = m_begin;
-    int firstSample = 0;
-    for (std::size_t part = 0; part < m_sectionEnds.size(); ++part) {
-        const ComtradeConfig::Rate& rate = m_config.rates[part];
-        if (index < rate.endSample || part + 1 == m_sectionEnds.size())
-            return begin + (index - firstSample) * 1000 / rate.hertz;
-        begin = m_sectionEnds[part];
-        firstSample = rate.endSample;
+/// A point of the grid that gets no sample would show as a spike to 0.
+void CComtradeImport::FillSkippedPoint(double previousX, double x, const DataRecord& record) {
+    const std::optional<double> skipped = m_grid.SkippedPoint(previousX, x);
+    if (!skipped)
+        return;
+    const double weight = (*skipped - previousX) / (x - previousX);
+    for (std::size_t i = 0; i < m_analog.size(); ++i) {
+        const double next = ValueOf(record.raw[i], m_config.analog[i]);
+        m_analog[i].signal->SetValueAt(*skipped, std::lerp(m_analog[i].value, next, weight));
     }
-    return std::numeric_limits<double>::infinity();
 }
 
 void CComtradeImport::Store(double x, const DataRecord& record) {
+    if (m_lastX)
+        FillSkippedPoint(*m_lastX, x, record);
     for (std::size_t i = 0; i < m_analog.size(); ++i) {
-        const ComtradeConfig::AnalogChannel& info = m_config.analog[i];
-        m_analog[i]->SetValueAt(x, record.raw[i] ? *record.raw[i] * info.a + info.b : 0.0);
+        m_analog[i].value = ValueOf(record.raw[i], m_config.analog[i]);
+        m_analog[i].signal->SetValueAt(x, m_analog[i].value);
     }
+    m_lastX = x;
     for (std::size_t i = 0; i < m_binary.size(); ++i) {
         const int state = record.states[i];
         if (std::exchange(m_binary[i].state, state) != state)

@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "chart/control/comtrade/DataRecords.h"
+#include "chart/control/comtrade/SampleGrid.h"
 #include "chart/diagram/QZDiagram.h"
 
 /// The chart that a record is imported into.
@@ -44,6 +46,10 @@ public:
         std::string_view data, const std::function<void()>& step = [] {});
 
 private:
+    struct AnalogTrack {
+        std::shared_ptr<CQZSignal> signal;
+        double value = 0;
+    };
     struct BinaryTrack {
         std::shared_ptr<CQZSignal> signal;
         int state = 0;
@@ -57,13 +63,14 @@ private:
 
     double StampToMilliseconds(const DataRecord& record) const;
     double XOfStampZero(const DataRecord& first) const;
-    double XOfGridPoint(double index) const;
+    void FillSkippedPoint(double previousX, double x, const DataRecord& record);
     void Store(double x, const DataRecord& record);
 
     IImportTarget& m_chart;
     const ComtradeConfig m_config;
-    const double m_begin = 0 - m_config.TriggerOffset();
-    const std::vector<double> m_sectionEnds = m_config.SectionEnds();
-    std::vector<std::shared_ptr<CQZSignal>> m_analog;
+    const double m_begin = 0 - m_config.TriggerOffset();  // Never -0, which clients would show.
+    const CSampleGrid m_grid{m_config};
+    std::vector<AnalogTrack> m_analog;
     std::vector<BinaryTrack> m_binary;
+    std::optional<double> m_lastX;  ///< Of the record stored last.
 };

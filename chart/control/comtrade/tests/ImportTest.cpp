@@ -113,6 +113,15 @@ TEST_F(ComtradeImport, GivesEachRateAPart) {
                 ElementsAre(4, 5, 6, 7));
 }
 
+TEST_F(ComtradeImport, LeavesNoHoleWhereTheClockDriftsAgainstTheRate) {
+    ASSERT_TRUE(m_chart.Import(kConfig, "1,0,0\n2,1400,10\n3,2600,30\n4,5000,2\n"));
+    EXPECT_NEAR(Value(0, -3498), 11, 1e-9);
+    EXPECT_EQ(Value(0, -3496), 0) << "a record is missing";
+
+    ASSERT_TRUE(m_chart.Import(ConfigWith("1\r\n1000,4", "2\r\n1000,2\r\n50,4"), "1,0,8\n2,1400,8\n3,21400,8\n"));
+    EXPECT_THAT((std::vector{Value(0, -3498.5), Value(0, -3498), Value(0, -3490)}), ElementsAre(5, 5, 5));
+}
+
 TEST_F(ComtradeImport, KnowsSignsAndMissingSamplesOfBinaryData) {
     const std::string config = ConfigWith("ASCII", "binary");
     const std::string data = BinaryRecord(0, 0x8000, 0x8001, 0xFFFF) + BinaryRecord(1000, 8, 8, 8).substr(0, 15);
