@@ -13,7 +13,8 @@ function(velda_configure target)
     get_filename_component(script ${script} ABSOLUTE)
     get_filename_component(folder ${script} DIRECTORY)
     file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${folder}/res/* ${folder}/*Resource*.h ${folder}/*.rc)
-    set_property(SOURCE ${script} APPEND PROPERTY OBJECT_DEPENDS ${inputs})
+    set_property(SOURCE ${script} APPEND PROPERTY OBJECT_DEPENDS ${inputs}
+                 ${PROJECT_SOURCE_DIR}/platform/win/Version.rc)
   endforeach()
 endfunction()
 

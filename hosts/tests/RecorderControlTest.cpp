@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "hosts/activex/recorder/KVLXCtrl.h"
+#include "platform/grid/GridCtrl.h"
+#include "platform/win/frame/ToolBar.h"
+#include "recorder/RecorderResources.h"
+#include "tools/browser/Pages.h"
+#include "tools/testing/Automation.h"
+#include "tools/testing/TestPrinter.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr DISPID kStart = 1;
+constexpr DISPID kStop = 2;
+
+const CGridCtrl& GridIn(CWindow recorder) {
+    return dynamic_cast<CGridCtrl&>(*CWnd::FromHandle(FindDescendant(recorder, "PDGrid").Handle()));
+}
+
+/// The rows, with "|" between their cells.
+std::vector<std::string> TableIn(CWindow recorder) {
+    const CGridCtrl& grid = GridIn(recorder);
+    std::vector<std::string> rows(grid.GetRowCount());
+    for (int row = 0; row < grid.GetRowCount(); ++row) {
+        for (int column = 0; column < grid.GetColumnCount(); ++column)
+            rows[row] += (column > 0 ? "|" : "") + grid.GetItemText(row, column);
+    }
+    return rows;
+}
+
+void Command(CWindow recorder, int id) {
+    CWindow(GetWindow(recorder.Handle(), GW_CHILD)).Send(WM_COMMAND, id);
+}
+
+class Recorder : public testing::Test {
+protected:
+    CDispatchDriver Diagram(int index) const { return FindControl(Window()).Call<CDispatchDriver>("Diagram", index); }
+    CWindow Window() const { return m_host.Window(); }
+
+    bool IsEnabled(int button) const {
+        PumpFor(120);
+        return FindDescendant(Window(), TOOLBARCLASSNAMEA).Send(TB_ISBUTTONENABLED, button);
+    }
+
+    AtlHost m_host{kRecorderProgId};
+    const CDispatchDriver& m_script = m_host.Control();
+};
+
+}  // namespace
+
+TEST_F(Recorder, ChartAndTableFollowTheScript) {
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name"));
+    m_script.Call("AddSignal", 1, "A", "U", 1);
+    m_script.Call("AddSignal", 2, "B", "S", 0);
+    EXPECT_EQ(m_script.Call<int>("AddSignal", 3, "C", "U", 1), 3);
+    m_script.Call("AddData", 1, 11.0, 12.9);
+    m_script.Call("AddData", 2, 11.0, 1);
+    m_script.Call("AddData", 3, 12.5, -3.7);
+    m_script.Call("AddData", 1, 13.0, 2.9);
+    m_script.Call("AddData", 3, 10.0, NAN);
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00", "A||12||2", "B||1||", "C|0||-3|"));
+
+    EXPECT_EQ(FindControl(Window()).Get<double>("XEnd"), 3);
+    EXPECT_TRUE(Diagram(0).Get<bool>("Legend"));
+    EXPECT_DOUBLE_EQ(Diagram(0).Call<CDispatchDriver>("Signals", 0).Call<double>("GetValue", 2), 7.9);
+    EXPECT_EQ(Diagram(0).Call<CDispatchDriver>("Signals", 1).Get<std::string>("Name"), "C");
+    EXPECT_EQ(Diagram(1).Get<int>("Type"), 2);
+    EXPECT_EQ(Diagram(1).Call<CDispatchDriver>("Signals", 0).Call<double>("GetValue", 2), 1);
+
+    EXPECT_EQ(m_script.Call<int>("RemoveSignal", 2), 2);
+    EXPECT_TRUE(Diagram(1)) << "until the next point";
+    m_script.Call("AddData", 1, 14.0, 1e12);
+    EXPECT_FALSE(Diagram(1));
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00|4.00", "A||12||2|2147483647", "C|0||-3||"));
+    EXPECT_GE(Diagram(0).Call<CDispatchDriver>("YAxis", 0).Get<double>("End"), 1e12);
+    EXPECT_EQ(Diagram(0).Call<CDispatchDriver>("YAxis", 0).Get<std::string>("Unit"), "");
+}
+
+TEST_F(Recorder, CommandsStartStopAndRemove) {
+    const EventLog events(m_script);
+    m_script.Call("AddSignal", 1, "A", "U", 1);
+    EXPECT_FALSE(IsEnabled(ID_RECORDING_REMOVE));
+    EXPECT_FALSE(IsEnabled(ID_RECORDING_RESERVED));
+
+    Command(Window(), ID_RECORDING_START);
+    for (int time = 0; time < 40; ++time)
+        m_script.Call("AddData", 1, time, time);
+    EXPECT_TRUE(GridIn(Window()).GetCellRect(1, 40)) << "the latest sample is in view";
+    EXPECT_FALSE(IsEnabled(ID_RECORDING_REMOVE));
+
+    Command(Window(), ID_RECORDING_STOP);
+    EXPECT_EQ(events.Events(), (std::vector<EventLog::Event>{{kStart, {}}, {kStop, {}}}));
+    EXPECT_TRUE(IsEnabled(ID_RECORDING_REMOVE));
+    Command(Window(), ID_RECORDING_REMOVE);
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name", "A"));
+}
+
+TEST_F(Recorder, AHandlerMayCloseThePage) {
+    const EventLog events(m_script, [&](DISPID, auto) { m_host.Close(); });
+    const CWindow window = Window();
+    Command(window, ID_RECORDING_START);
+    EXPECT_FALSE(IsWindow(window.Handle()));
+}
+
+TEST_F(Recorder, TwoHaveTheirOwnSignalsAndOnePrints) {
+    m_script.Call("AddSignal", 1, "Mine", "", 1);
+    {
+        const TestWindow page({1000, 800});
+        const auto other = EmbedRecorder(page);
+        EXPECT_EQ(TableIn(other->Window()).size(), 5u);
+        PumpFor(120);
+        SaveSnapshot(CPicture(other->Window()), "recorder");
+
+        const TestPrinter printer("recorder");
+        const PopupWatcher user([](CWindow dialog) { PostCommand(dialog, IDOK); });
+        Command(other->Window(), ID_FILE_PRINT);
+        EXPECT_EQ(printer.CountPages(), 1);
+        EXPECT_THAT(printer.Output(), testing::HasSubstr("%%Title: KVL-Plugin"));
+    }
+    m_script.Call("AddData", 1, 0, 5);
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00", "Mine|5"));
+}
+
+TEST(RecorderModule, WithoutAWindowTheMethodsAnswerZero) {
+    ExpectTableMatchesTypeLibrary(CKVLXCtrl::Members(), "KVLX.ocx");
+    EXPECT_EQ(RunScript("js", R"(
+        var recorder = new ActiveXObject("KVLX.KVLXCtrl.1");
+        recorder.AddData(1, 0, 0);
+        WScript.Echo(recorder.AddSignal(1, "A", "U", 1) + " " + recorder.RemoveSignal(1) + " " + recorder.ReadyState);)")
+                  .output,
+              "0 0 1\n");
+}
