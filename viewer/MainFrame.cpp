@@ -49,6 +49,7 @@ std::string FileNameFromUrl(std::string_view url) {
 }  // namespace
 
 void __stdcall InitVeldaBaseDll(HINSTANCE host) {
+    PinModuleAt(host);  // Its window procedure is on the stack under our dialogs.
     if (g_hostPath.empty())
         g_hostPath = GetModulePath(host);
 }

@@ -17,7 +17,7 @@ class CSignalView;
 struct TextId;
 enum class SortMode : std::int32_t;
 
-/// Tells the library which module hosts it: "stw.xml" is looked for beside the first caller.
+/// Tells the library which module hosts it, which then stays loaded. "stw.xml" is looked for beside the first host.
 VIEWER_API void __stdcall InitVeldaBaseDll(HINSTANCE host = ThisModule());
 
 /// The record viewer, as a host sees it. Every call may also come before InitializeView.

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "platform/win/WaitCursor.h"
 #include "viewer/views/ChartDiagrams.h"
 #include "viewer/views/ChartSignals.h"
 #include "viewer/views/MeasureView.h"
@@ -34,6 +35,7 @@ void CSignalView::OnChartCreated() {
 }
 
 void CSignalView::BuildChart() {
+    const CWaitCursor waiting;
     m_axis = TimeAxis::Of(m_record);
     if (GetChart()) {
         const std::vector<PlannedDiagram> plan = PlanDiagrams();
