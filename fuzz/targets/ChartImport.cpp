@@ -1,0 +1,35 @@
+#include "chart/control/comtrade/ComtradeImport.h"
+#include "fuzz/ChartUse.h"
+#include "fuzz/Fuzzer.h"
+#include "fuzz/Input.h"
+#include "fuzz/Seeds.h"
+
+namespace {
+
+class CImportingChart final : public CBareChart, public IImportTarget {
+    std::span<const Owned<CQZDiagram>> ReplaceDiagrams(short count) override {
+        content.SetDiagramCount(count);
+        return content.Diagrams();
+    }
+    void ShowRecord(const std::string&, double begin) override { settings.xBegin = settings.xMin = begin; }
+    void SetRecordEnd(double end) override { settings.xEnd = settings.xMax = end; }
+};
+
+}  // namespace
+
+bool Fuzz(std::string_view input) {
+    std::optional<ComtradeConfig> config = ReadCFG(TakeFile(input));
+    if (!config)
+        return false;
+
+    CImportingChart chart;
+    CComtradeImport import(chart, std::move(*config));
+    import.BuildChart();
+    import.ReadDAT(input);
+    UseChart(chart);
+    return true;
+}
+
+std::vector<std::string> MakeSeeds() {
+    return MakeComtradeSeeds();
+}
