@@ -119,8 +119,10 @@ const DispatchTable<CQZDiagram>& CQZDiagram::Members() {
         Method(32, "GetUserXValue", [](D& d, int x, int y) { return d.GetValueAtPoint({x, y}, kCurrentYAxis).x; }),
         Method(33, "GetUserYValue", [](D& d, short axis, int x, int y) { return d.GetValueAtPoint({x, y}, axis).y; }),
         Method(34, "GetFilteredSignals", &FilterShownSignals),
-        Property(35, "XOrg", [](D& d) { return d.m_origin.x; }, [](D& d, double x) { d.m_origin.x = x; }),
-        Property(36, "YOrg", [](D& d) { return d.m_origin.y; }, [](D& d, double y) { d.m_origin.y = y; }),
+        Property(35, "XOrg", [](D& d) { return d.GetOrigin().x; },
+                 [](D& d, double x) { d.SetOrigin({x, d.GetOrigin().y}); }),
+        Property(36, "YOrg", [](D& d) { return d.GetOrigin().y; },
+                 [](D& d, double y) { d.SetOrigin({d.GetOrigin().x, y}); }),
         Method(37, "RemoveSignalByIndex", [](D& d, short index) { return d.RemoveSignalObject(d.GetSignal(index)); }),
     });
     // clang-format on

@@ -162,10 +162,6 @@ public:
     bool GetAutoScale() const { return m_autoScale; }
     /// The ScaleUnit of every Y axis.
     void SetAutoScale(bool on);
-    /// Of a Y axis; of the X axis for a bad index.
-    CSignalNames GetAxisNames(int index) const;
-    /// For the X axis and, if the index is good, a Y axis. All Y axes take the texts of the X quantity.
-    void SetAxisNames(const CSignalNames& names, int index);
     void NormalizeAxisRanges();
     void CalcXScaleUnit();
 

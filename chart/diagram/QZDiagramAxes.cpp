@@ -132,23 +132,6 @@ void CQZDiagram::SetAutoScale(bool on) {
     Change(m_autoScale, on);
 }
 
-CSignalNames CQZDiagram::GetAxisNames(int index) const {
-    const CQZAxis* axis = YAxis(index);
-    return (axis ? *axis : XAxis()).GetNames();
-}
-
-void CQZDiagram::SetAxisNames(const CSignalNames& names, int index) {
-    m_xAxis->GetNames() = names;
-    if (CQZAxis* axis = YAxis(index))
-        axis->GetNames() = names;
-    for (const Owned<CQZAxis>& axis : m_yAxes) {
-        Quantity& x = axis->GetNames().x;
-        x.displayUnit = names.x.displayUnit;
-        x.longName = names.x.longName;
-        x.label = names.x.label;
-    }
-}
-
 void CQZDiagram::NormalizeAxisRanges() {
     m_xAxis->NormalizeRange();
     for (const Owned<CQZAxis>& axis : m_yAxes)

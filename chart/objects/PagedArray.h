@@ -36,7 +36,6 @@ public:
     void RemoveAt(int index, int count);
     /// New elements are 0.
     void SetSize(int size);
-    void RemoveAll() { *this = {}; }
 
     std::vector<double> ToVector() const;
 

@@ -22,12 +22,6 @@ std::string_view LabelOf(const TickLevel& level, int index) {
 
 }  // namespace
 
-void CQZAxis::Copy(const CQZAxis& other) {
-    m_owner = other.m_owner;
-    m_state = other.m_state;
-    m_tickRequest.reset();
-}
-
 void CQZAxis::RequestRedraw(Redraw level) const {
     if (m_owner)
         m_owner->SetRedrawLevel(level);
@@ -112,12 +106,6 @@ void CQZAxis::NormalizeRange() {
         if (max < min)
             max = min + 60;
     }
-}
-
-void CQZAxis::SetMapping(double x1, double x2) {
-    const auto [min, max] = m_state.drawn;
-    m_mappingOffset = (max - min) * -x1 / (x2 - x1) + min;
-    m_mappingScale = (x1 - x2) / (min - max);
 }
 
 void CQZAxis::CalcTicks(bool textPoints, int pixelSpan, int labelDistance) {

@@ -22,9 +22,6 @@ public:
 
     static const DispatchTable<CQZAxis>& Members();
 
-    /// Takes all of the other axis but its ticks and its mapping.
-    void Copy(const CQZAxis& other);
-
     // Properties
 
     bool IsEnabled() const { return m_state.enabled; }
@@ -107,7 +104,6 @@ public:
     /// Makes the drawn range ascending and not empty, and moves that of a date/time axis past 1970.
     void NormalizeRange();
     double GetMinZoomSpan() const { return m_state.minZoomSpan; }
-    void SetMinZoomSpan(double span) { m_state.minZoomSpan = span; }
     /// Makes the smallest zoom span a millionth of End - Begin.
     void UpdateMinZoomSpan();
     /// The zoom limits; found when Min lies below Max.
@@ -117,10 +113,6 @@ public:
     AxisScale GetScale() const { return {m_state.drawn.min, m_state.drawn.max, IsLogarithmic()}; }
     int ValueToPixel(double value, int p1, int p2) const { return GetScale().ValueToPixel(value, p1, p2); }
     double PixelToValue(int pixel, int p1, int p2) const { return GetScale().PixelToValue(pixel, p1, p2); }
-    /// Maps the drawn range linearly: a value then lies at pixel (value - offset) * scale.
-    void SetMapping(double x1, double x2);
-    double GetMappingOffset() const { return m_mappingOffset; }
-    double GetMappingScale() const { return m_mappingScale; }
 
     // Ticks. Their values are in axis units times UserFactor; an index without a tick gives 0, false or no text.
 
@@ -138,9 +130,7 @@ public:
     const TickRun& GetLastTickRun() const { return m_state.lastRun; }
     double GetGridSpacing() const { return m_state.lastRun.step; }
 
-    /// None before the first tick computation.
-    const std::optional<LabelFormat>& GetLabelFormat() const { return m_state.labelFormat; }
-    /// A number in the label format; empty without one. The display factor is the caller's to apply.
+    /// A number in the label format; empty before the first ticks. The display factor is the caller's to apply.
     std::string FormatLabel(double value) const;
     TimeLevel CalcTimeStep() const;
     /// A text about as wide as a date/time label for the drawn range.
@@ -150,7 +140,7 @@ public:
     friend CArchive& operator>>(CArchive& archive, CQZAxis& axis);
 
 private:
-    /// What is copied and archived.
+    /// What is archived.
     struct State {
         double begin = 0;
         double end = 100;
@@ -193,8 +183,6 @@ private:
 
     IChartOwner* m_owner;
     State m_state;
-    double m_mappingOffset = 0;
-    double m_mappingScale = 1;
     Ticks m_ticks;
     std::optional<TickRequest> m_tickRequest;  ///< What m_ticks were computed for.
 };

@@ -32,12 +32,6 @@ CQZSignal::CQZSignal(IChartOwner* owner) : m_owner(owner) {
     InitForType();
 }
 
-CQZSignal::CQZSignal(const CQZSignal& other) : CQZSignal(other.m_owner) {
-    CopyFrom(other);
-    m_look.drawDiscrete = false;
-    m_saveCompressed = m_type == SignalType::Composite;
-}
-
 CQZSignal::~CQZSignal() {
     CutReferences();
 }
@@ -169,11 +163,6 @@ void CQZSignal::CopyFrom(const CQZSignal& other) {
     m_invalidX = other.m_invalidX;
     m_invalidXSet = other.m_invalidXSet;
     SetReferences(other.m_references);
-}
-
-const CSignalNames& CQZSignal::GetDisplayNames() const {
-    static const CSignalNames defaults;
-    return m_references[0] ? m_references[0]->m_names : defaults;
 }
 
 void CQZSignal::SetXUnit(const std::string& unit) {

@@ -52,15 +52,12 @@ class CQZSignal : public CExposed {
 public:
     /// A composite signal that shows a sine.
     explicit CQZSignal(IChartOwner* owner = nullptr);
-    /// As CopyFrom, with the other's owner.
-    CQZSignal(const CQZSignal& other);
     ~CQZSignal() override;
 
     static const DispatchTable<CQZSignal>& Members();
 
     // Type and contents
 
-    IChartOwner* GetOwner() const { return m_owner; }
     SignalType GetSignalType() const { return m_type; }
     bool IsCurve() const { return m_type == SignalType::Sampled || m_type == SignalType::Composite; }
     bool UsesReferences() const { return m_type == SignalType::XY || m_type == SignalType::Band; }
@@ -82,9 +79,6 @@ public:
 
     CSignalNames& GetNames() { return m_names; }
     const CSignalNames& GetNames() const { return m_names; }
-    void SetNames(const CSignalNames& names) { m_names = names; }
-    /// The names of the first reference; the default names without one.
-    const CSignalNames& GetDisplayNames() const;
     std::string GetName() const { return m_names.name; }
     void SetName(const std::string& name) { Change(m_names.name, name, Redraw::Layout); }
     std::string GetXUnit() const { return m_names.x.baseUnit; }
@@ -96,7 +90,6 @@ public:
 
     bool IsEnabled() const { return m_look.enabled; }
     void SetEnabled(bool enabled) { Change(m_look.enabled, enabled, Redraw::Layout); }
-    void SetEnableNoRedraw(bool enabled) { m_look.enabled = enabled; }
     /// Enabled and with a name: only such signals are drawn and listed.
     bool IsVisibleNamed() const { return m_look.enabled && !m_names.name.empty(); }
     bool GetShowName() const { return m_look.showName; }
@@ -227,9 +220,6 @@ public:
     void SetSaveCompressed(bool compressed);
     bool GetXYDiagramMode() const;
     void SetXYDiagramMode(bool on);
-    /// Whether this is a sampled signal of one part that delivers its stored X unchanged and in ascending order, so
-    /// that the part's bisections apply.
-    bool IsSorted() const;
 
     // Lookups that leave the iterator alone
 
@@ -245,17 +235,16 @@ public:
     /// Places the iterator of every part before its first point. XY and band signals go on behind their first point,
     /// which GetPointByIndex(-1) delivers.
     void Rewind();
-    /// PeekValueAt. Binary and state signals miss, but are placed.
+    /// PeekValueAt.
     Fetched<double> GetValueAt(double x);
     Fetched<short> GetBinaryValueAt(double x, int part);
-    Fetched<StatePoint> GetStateAt(double x);
     Fetched<BarPoint> GetTextAt(int index);
     /// A point of part 0. The index -1 rewinds and misses, except that XY and band signals deliver their first point.
     Fetched<ValuePoint> GetPointByIndex(int index);
 
     // Iteration
 
-    /// Binary and state signals give only X. A rewound composite signal starts with (XBegin, 0), pads short parts with
+    /// Of a sampled, composite or XY signal. A rewound composite signal starts with (XBegin, 0), pads short parts with
     /// 0 and ends each part with a point on its boundary. A sampled signal iterates part 0.
     Fetched<ValuePoint> GetNextPoint();
     /// As calling GetNextPoint until a point at or behind x has come, but at memory speed over equidistant samples.

@@ -145,9 +145,3 @@ void CQZSignal::SetXYDiagramMode(bool on) {
     for (const auto& part : m_parts)
         part->SetXYDiagramMode(on);
 }
-
-bool CQZSignal::IsSorted() const {
-    const CQZSignalPart* part = PartOf(SignalType::Sampled);
-    return part && GetNumParts() == 1 && part->GetType() == PartType::Sampled && part->IsSorted() &&
-           part->GetXOffset() == 0 && !part->ScalesX();
-}

@@ -118,9 +118,6 @@ public:
     Fetched<double> GetValueAt(double x);
     /// The value of the last point at or before x; 0 before the first.
     Fetched<short> GetBinaryValueAt(double x);
-    /// The first state behind x, but the one before on an exact hit and the last one behind all. Misses before the
-    /// first state.
-    Fetched<StatePoint> GetStateAt(double x);
     /// A state part gives only X and leaves its iterator.
     Fetched<ValuePoint> GetPointByIndex(int index);
     Fetched<BarPoint> GetBarByIndex(int index);
@@ -145,9 +142,8 @@ public:
 
     /// Of a binary, state or sampled part.
     Fetched<ValueRange> GetXRange() const;
-    /// The Y from x1 to x2. A sampled part scans the samples that follow its iterator while their stored X lies
-    /// inside, and moves the iterator on to the last but one of them; it misses unless that is a step forward.
-    Fetched<ValueRange> GetMinMax(double x1, double x2);
+    /// The Y of an equidistant or formula part from x1 to x2. Moves the iterator.
+    ValueRange GetMinMax(double x1, double x2);
     /// The Y of all samples whose stored X lies from x1 to x2; by bisection when they are sorted.
     ValueRange GetSampledMinMax(double x1, double x2) const;
     /// The Y that a sampled or equidistant part delivers for the indexes from `first` up to `end`, which are clamped.
@@ -221,9 +217,7 @@ private:
     Fetched<ValuePoint> NextSampledPoint(bool corner);
     Fetched<ValuePoint> NextGridPoint(bool corner);
 
-    Fetched<ValueRange> ScanSampledMinMax(double x1, double x2);
     ValueRange GetIteratedMinMax(double x1, double x2);
-    ValueRange GetFormulaMinMax(double x1, double x2);
 
     bool GrowStorage(std::int64_t size);
     bool InsertRows(int index, SampleRows rows);

@@ -161,20 +161,6 @@ Fetched<StatePoint> CQZSignalPart::GetStateInForce(double x) const {
     return index < 0 ? Fetched<StatePoint>() : Found(StateAt(index));
 }
 
-Fetched<StatePoint> CQZSignalPart::GetStateAt(double x) {
-    if (m_type != PartType::State)
-        return {};
-    if (Count() == 0 || StoredX(0) > x) {
-        Seek(-1);
-        return {};
-    }
-    int index = LowerBound(x);
-    if (index == Count() || (index > 0 && StoredX(index) == x))
-        --index;
-    Seek(index);
-    return Found(StateAt(index));
-}
-
 Fetched<ValuePoint> CQZSignalPart::GetPointByIndex(int index) {
     const bool exists = index >= 0 && index < Count();
     if (m_type == PartType::State && exists)
@@ -274,17 +260,14 @@ ValueRange CQZSignalPart::GetRangeOfPoints(int first, int end) const {
     return m_y.Range(Start() + std::clamp(first, 0, count), Start() + std::clamp(end, 0, count)).Scaled(m_outputFactor);
 }
 
-Fetched<ValueRange> CQZSignalPart::GetMinMax(double x1, double x2) {
-    switch (m_type) {
-    case PartType::Sampled:
-        return ScanSampledMinMax(x1, x2);
-    case PartType::Equidistant:
-        return Found(GetIteratedMinMax(x1, x2));
-    case PartType::Formula:
-        return Found(GetFormulaMinMax(x1, x2));
-    default:
-        return Missed(ValueRange{0, 0});
-    }
+ValueRange CQZSignalPart::GetMinMax(double x1, double x2) {
+    if (!HasGrid())
+        return {};
+    if (!HasUsableGrid() || (m_type == PartType::Formula && m_terms.empty()))
+        return {0, 0};
+    if (m_type == PartType::Formula && m_terms.size() == 1 && m_terms.front().GetKind() == FORMEL::Kind::Sine)
+        return m_terms.front().SineRange(x1, x2).Scaled(m_outputFactor);
+    return GetIteratedMinMax(x1, x2);
 }
 
 ValueRange CQZSignalPart::GetSampledMinMax(double x1, double x2) const {
@@ -301,23 +284,6 @@ ValueRange CQZSignalPart::GetSampledMinMax(double x1, double x2) const {
     return range.Scaled(m_outputFactor);
 }
 
-Fetched<ValueRange> CQZSignalPart::ScanSampledMinMax(double x1, double x2) {
-    const ValueRange window = {x1, x2};
-    const int count = Count();
-    const int first = std::max(Saturate(m_iterator), 0);
-    if (first >= count || !window.Contains(StoredX(first)))
-        return {};
-    int end = IsSorted() ? UpperBound(x2) : first;
-    while (end < count && window.Contains(StoredX(end)))
-        ++end;
-
-    const ValueRange range = GetRangeOfPoints(first, end);
-    if (range.IsEmpty() || end - 2 <= m_iterator)
-        return Missed(range);
-    SetIterator(end - 2);
-    return Found(range);
-}
-
 ValueRange CQZSignalPart::GetIteratedMinMax(double x1, double x2) {
     ValueRange range;
     range.Include(*GetValueAt(x1));
@@ -326,12 +292,4 @@ ValueRange CQZSignalPart::GetIteratedMinMax(double x1, double x2) {
     for (auto point = GetNextPoint(); point && point->x <= end; point = GetNextPoint())
         range.Include(point->y);
     return range;
-}
-
-ValueRange CQZSignalPart::GetFormulaMinMax(double x1, double x2) {
-    if (m_terms.empty() || !HasUsableGrid())
-        return {0, 0};
-    if (m_terms.size() == 1 && m_terms.front().GetKind() == FORMEL::Kind::Sine)
-        return m_terms.front().SineRange(x1, x2).Scaled(m_outputFactor);
-    return GetIteratedMinMax(x1, x2);
 }

@@ -50,8 +50,7 @@ Fetched<ValueRange> CQZSignal::GetCompositeMinMax(double x1, double x2) {
     for (double end = x1; index < GetNumParts() && end < x2; ++index) {
         const double begin = m_boundaries[index];
         end = std::min(m_boundaries[index + 1], x2);
-        if (const auto ofPart = m_parts[index]->GetMinMax(std::max(x1, begin) - begin, end - begin))
-            range.Include(*ofPart);
+        range.Include(m_parts[index]->GetMinMax(std::max(x1, begin) - begin, end - begin));
     }
     return FoundOr(range, kZeroRange);
 }

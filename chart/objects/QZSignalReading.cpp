@@ -4,15 +4,6 @@
 
 #include "chart/objects/QZSignal.h"
 
-namespace {
-
-template <class Point>
-Fetched<ValuePoint> OnlyX(const Fetched<Point>& point) {
-    return {{point->x, 0}, point.found};
-}
-
-}  // namespace
-
 /// FindPartIndex, except that an X which only rounding has put outside the signal counts as inside.
 int CQZSignal::PartHolding(double x) const {
     const int last = GetNumParts() - 1;
@@ -34,10 +25,6 @@ Fetched<double> CQZSignal::PeekValueAt(double x) const {
 Fetched<double> CQZSignal::GetValueAt(double x) {
     if (CQZSignalPart* part = PartOf(SignalType::Sampled))
         return part->GetValueAt(x);
-    if (m_type == SignalType::Binary)
-        GetBinaryValueAt(x, kValuePart);
-    if (m_type == SignalType::State)
-        GetStateAt(x);
     if (m_type != SignalType::Composite)
         return {};
 
@@ -59,10 +46,6 @@ Fetched<StatePoint> CQZSignal::GetStateInForce(double x) const {
 
 Fetched<short> CQZSignal::GetBinaryValueAt(double x, int part) {
     return GetPart(part) ? m_parts[part]->GetBinaryValueAt(x) : Fetched<short>();
-}
-
-Fetched<StatePoint> CQZSignal::GetStateAt(double x) {
-    return m_parts.empty() ? Fetched<StatePoint>() : m_parts.front()->GetStateAt(x);
 }
 
 Fetched<BarPoint> CQZSignal::GetTextAt(int index) {
@@ -103,14 +86,10 @@ Fetched<ValuePoint> CQZSignal::FirstXYPoint() {
 
 Fetched<ValuePoint> CQZSignal::GetNextPoint() {
     switch (m_type) {
-    case SignalType::Binary:
-        return OnlyX(GetNextBinaryPoint(kValuePart));
     case SignalType::Sampled:
         return m_parts.empty() ? Fetched<ValuePoint>() : m_parts.front()->GetNextPoint();
     case SignalType::Composite:
         return NextCompositePoint();
-    case SignalType::State:
-        return OnlyX(GetNextStatePoint());
     case SignalType::XY:
         return NextPointOfXY();
     default:

@@ -8,15 +8,6 @@ namespace {
 /// The share of the span that is left free at each end.
 constexpr double kHeadroom = 0.05;
 
-template <class Action>
-void ForEachLinkedXAxis(CQZDiagram& diagram, Action action) {
-    action(diagram.XAxis());
-    for (const Owned<CQZDiagram>& other : diagram.Owner().GetDiagrams()) {
-        if (other->GetDiagramType() != DiagramType::XY)
-            action(other->XAxis());
-    }
-}
-
 /// The values of an axis' named signals within the X range, in the unit of the axis.
 ValueRange DataRange(const CQZDiagram& diagram, int axisIndex, bool includeDisabled) {
     ValueRange range;
@@ -107,15 +98,11 @@ ValueRange XRangeOfSignals(const CQZDiagram& diagram) {
 }  // namespace
 
 void SetXRangeAll(CQZDiagram& diagram, double begin, double end) {
-    ForEachLinkedXAxis(diagram, [&](CQZAxis& axis) { axis.SetRange(begin, end); });
-}
-
-void SetXMinMaxAll(CQZDiagram& diagram, double min, double max) {
-    ForEachLinkedXAxis(diagram, [&](CQZAxis& axis) { axis.SetMinMax(min, max); });
-}
-
-void UpdateMinXSpanAll(CQZDiagram& diagram) {
-    ForEachLinkedXAxis(diagram, [](CQZAxis& axis) { axis.UpdateMinZoomSpan(); });
+    diagram.XAxis().SetRange(begin, end);
+    for (const Owned<CQZDiagram>& other : diagram.Owner().GetDiagrams()) {
+        if (other->GetDiagramType() != DiagramType::XY)
+            other->XAxis().SetRange(begin, end);
+    }
 }
 
 bool SetYAxisRange(CQZDiagram& diagram, double begin, double end, int index) {

@@ -4,10 +4,8 @@
 
 // Setting the ranges of a diagram's axes. Nothing here requests a redraw.
 
-// These three act on the diagram and on every other one of its control but the XY diagrams.
+/// For the diagram and for every other one of its control but the XY diagrams.
 void SetXRangeAll(CQZDiagram& diagram, double begin, double end);
-void SetXMinMaxAll(CQZDiagram& diagram, double min, double max);
-void UpdateMinXSpanAll(CQZDiagram& diagram);
 
 /// False for a bad index, and in binary and state diagrams.
 bool SetYAxisRange(CQZDiagram& diagram, double begin, double end, int index);

@@ -140,18 +140,6 @@ TEST_F(DiagramModel, ConversionsSurviveMissingAxesAndAnEmptyPlot) {
     EXPECT_EQ(diagram.PixelToValue({500, -200}, 0), (ValuePoint{50, 0}));
 }
 
-TEST_F(DiagramModel, AxisNamesHandTheXQuantityToAllAxes) {
-    diagram.SetNumYAxis(2);
-    CSignalNames names = diagram.GetAxisNames(2);
-    names.x.label = "f";
-    names.y.label = "Z";
-    diagram.SetAxisNames(names, 1);
-    EXPECT_EQ(diagram.GetAxisNames(-1), names);
-    EXPECT_EQ(diagram.GetAxisNames(1), names);
-    EXPECT_EQ(diagram.GetAxisNames(0).x.label, "f");
-    EXPECT_EQ(diagram.GetAxisNames(0).y.label, "U");
-}
-
 TEST(SignalFilter, EvaluatesPostfixExpressions) {
     CQZSignal signal;
     signal.SetUserInfoAt(0, 5);

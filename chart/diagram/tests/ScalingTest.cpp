@@ -175,7 +175,8 @@ TEST_F(DiagramZoom, BandZoomsYOnlyInsideTheDiagram) {
     EXPECT_THAT(RangeOf(other.XAxis()), IsRange(0, 50));
     EXPECT_THAT(RangeOf(yAxis), IsRange(-100, 100));
 
-    xAxis.SetMinZoomSpan(10);
+    xAxis.SetEnd(1e7);  // Allows no span below 10.
+    xAxis.SetRange(0, 50);
     EXPECT_TRUE(ZoomToRect(diagram, {100, -50, 200, -300}));
     EXPECT_THAT(RangeOf(xAxis), IsRange(0, 50));
     EXPECT_THAT(RangeOf(yAxis), IsRange(0, 100));

@@ -124,19 +124,17 @@ TEST(AxisArchive, LoadsEveryVersion) {
     }
 }
 
-TEST(AxisArchive, CopyStoresWhatWasLoaded) {
+TEST(AxisArchive, StoresWhatWasLoaded) {
     CQZAxis axis;
-    CQZAxis copy;
     Load(AxisRecord(6), axis);
-    copy.Copy(axis);
-    EXPECT_EQ(Store(copy), AxisRecord(6));
+    EXPECT_EQ(Store(axis), AxisRecord(6));
 }
 
 TEST(AxisArchive, DropsAForeignLabelFormat) {
     for (const char* format : {"%s%n", "%.2lf%n", "%.999999lf", "%.-1lf"}) {
         CQZAxis axis;
         Load(AxisRecord(6, format), axis);
-        EXPECT_FALSE(axis.GetLabelFormat()) << format;
+        EXPECT_EQ(axis.FormatLabel(1), "") << format;
     }
 }
 

@@ -27,8 +27,6 @@ protected:
         return values;
     }
 
-    std::string Format() const { return axis.GetLabelFormat().value().ToString(); }
-
     RecordingOwner owner;
     CQZAxis axis{&owner};
 };
@@ -73,12 +71,6 @@ TEST(AxisScale, MapsValuesToPixelsAndBack) {
     EXPECT_DOUBLE_EQ(logarithmic.PixelToValue(200, 0, 300), 100);
 }
 
-TEST_F(Axis, LinearMappingAgreesWithValueToPixel) {
-    axis.SetRange(-20, 60);
-    axis.SetMapping(100, 500);
-    EXPECT_DOUBLE_EQ((10 - axis.GetMappingOffset()) * axis.GetMappingScale(), axis.ValueToPixel(10, 100, 500));
-}
-
 TEST_F(Axis, NormalisesOnlyTheDrawnRange) {
     const ValueRange cases[][2] = {{{5, 5}, {5, 5.05}}, {{0, 0}, {0, 0.01}}, {{-2, -2}, {-2, -1.98}}, {{8, 3}, {3, 8}}};
     for (const auto& [given, expected] : cases) {
@@ -120,11 +112,11 @@ TEST_F(Axis, ChoosesStepAndFormat) {
         int divisions;
         double spacing;
         const char* format;
-    } cases[] = {{100, 10, 10, "%.0lf"}, {1, 10, 0.1, "%.1lf"}, {1, 6, 0.25, "%.2lf"}, {2e6, 10, 2.5e5, "%.3e"}};
+    } cases[] = {{100, 10, 10, "1"}, {1, 10, 0.1, "1.0"}, {1, 6, 0.25, "1.00"}, {2e6, 10, 2.5e5, "1.000e+00"}};
     for (const auto& c : cases) {
         Calc(0, c.end, c.divisions);
         EXPECT_DOUBLE_EQ(axis.GetGridSpacing(), c.spacing);
-        EXPECT_EQ(Format(), c.format);
+        EXPECT_EQ(axis.FormatLabel(1), c.format);
     }
     EXPECT_EQ(axis.FormatLabel(1.5e6), "1.500e+06");
     EXPECT_EQ(LabelFormat{1}.Format(-0.01), "0.0");
@@ -148,14 +140,14 @@ TEST_F(Axis, RecomputesWhenTypeOrDisplayFactorChange) {
     EXPECT_THAT(Values(), ElementsAre(1, 10, 100, 1000));
     axis.GetNames().y.displayFactor = 0.001;
     axis.CalcTicks(false, 500, 30);
-    EXPECT_EQ(Format(), "%.3lf");
+    EXPECT_EQ(axis.FormatLabel(1), "1.000");
 }
 
 TEST_F(Axis, NarrowLogarithmicRangeGetsEvenSteps) {
     axis.SetType(kAxisLogarithmic);
     Calc(20, 30, 6);
     EXPECT_THAT(Values(), ElementsAre(20, 22.5, 25, 27.5, 30));
-    EXPECT_EQ(Format(), "%.1lf");
+    EXPECT_EQ(axis.FormatLabel(1), "1.0");
 }
 
 TEST_F(Axis, TextPointsGetWholeNumbers) {

@@ -37,7 +37,7 @@ TEST(SignalPart, OnlyTheIteratorIgnoresThePhaseOfAnExponential) {
     EXPECT_EQ(*part.GetValueAt(0), 0);
     EXPECT_EQ(*part.GetNextPoint(), (ValuePoint{1, std::exp(-1)}));
     part.SetFormula({FORMEL::Exponential(2, 0)});
-    EXPECT_EQ(*part.GetMinMax(0, 9), Range(2, 2));
+    EXPECT_EQ(part.GetMinMax(0, 9), Range(2, 2));
 }
 
 TEST(SignalPart, SineRangeHoldsForAllSigns) {
@@ -69,20 +69,13 @@ TEST(SignalPart, BinaryValuesStaySortedAndOnlyLookupsUseTheOffset) {
     EXPECT_FALSE(part.GetNextBinaryPoint());
 }
 
-TEST(SignalPart, StateLookups) {
+TEST(SignalPart, StateInForceIsTheLastAtOrBeforeX) {
     CQZSignalPart part(nullptr, PartType::State);
     for (const int x : {3, 1, 2})
         part.SetStateAt(x, x, std::to_string(x));
-    const struct {
-        double x;
-        int placed;
-        int inForce;
-    } cases[] = {{0.5, 0, 0}, {1, 1, 1}, {1.5, 2, 1}, {2, 1, 2}, {5, 3, 3}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(part.GetStateInForce(c.x)->marker, c.inForce) << c.x;
-        EXPECT_EQ(part.GetStateAt(c.x)->marker, c.placed) << c.x;
-        EXPECT_EQ(part.GetNextStatePoint()->x, c.placed < 3 ? c.placed + 1 : 1e308);
-    }
+    const std::pair<double, int> cases[] = {{0.5, 0}, {1, 1}, {1.5, 1}, {2, 2}, {5, 3}};
+    for (const auto& [x, marker] : cases)
+        EXPECT_EQ(part.GetStateInForce(x)->marker, marker) << x;
 }
 
 TEST_F(SampledPart, DeliversStaircasesFactorsAndOffsets) {
@@ -91,18 +84,8 @@ TEST_F(SampledPart, DeliversStaircasesFactorsAndOffsets) {
     signal->SetOutputFactor(2);
     part.SetXOffset(1);
     EXPECT_EQ(part.PointAt(2), (ValuePoint{4, 60}));
-    EXPECT_FALSE(signal->IsSorted());
     signal->SetXYDiagramMode(true);
     EXPECT_EQ(part.PointAt(2), (ValuePoint{7, 60}));
-}
-
-TEST_F(SampledPart, ColumnRangeMovesTheIteratorOn) {
-    part.Seek(0);
-    EXPECT_FALSE(part.GetMinMax(0, 2.5));
-    const auto range = part.GetMinMax(0, 3);
-    EXPECT_TRUE(range);
-    EXPECT_EQ(*range, Range(10, 30));
-    EXPECT_EQ(part.GetNextPoint()->x, 3);
 }
 
 TEST_F(SampledPart, NoticesEveryLossOfOrder) {
@@ -117,12 +100,13 @@ TEST_F(SampledPart, NoticesEveryLossOfOrder) {
                                                          s.ReplaceDataBlock({Doubles{0}, Doubles{0}}, Doubles{2});
                                                      }};
     for (const auto& edit : edits) {
-        CQZSignal copy(*signal);
+        CQZSignal copy;
+        copy.CopyFrom(*signal);
         copy.InsertData(1, 1.5, 0);
         copy.RemoveData(1);
-        EXPECT_TRUE(copy.IsSorted());
+        EXPECT_TRUE(copy.GetPart(0)->IsSorted());
         edit(copy);
-        EXPECT_FALSE(copy.IsSorted()) << &edit - edits;
+        EXPECT_FALSE(copy.GetPart(0)->IsSorted()) << &edit - edits;
     }
 }
 
@@ -163,7 +147,7 @@ TEST_F(SampledPart, MergeSortsWithTheKnownGaps) {
     // The pass with gap 3 carries the first sample behind the one with the same X.
     EXPECT_EQ(signal->MergeDataBlock({Doubles{0, 1}, Doubles{0, 11}}), 5);
     EXPECT_THAT(PointsOf(*signal), ArePoints({{0, 0}, {1, 11}, {1, 10}, {2, 20}, {3, 30}}));
-    EXPECT_TRUE(signal->IsSorted());
+    EXPECT_TRUE(part.IsSorted());
 }
 
 TEST_F(SampledPart, ShowsExternalArraysAsFarAsBothReach) {

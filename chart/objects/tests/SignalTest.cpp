@@ -281,5 +281,6 @@ TEST(Signal, CopyHasItsOwnPartsAndKeepsItsOwner) {
     EXPECT_EQ(copy.GetColor(), 255u);
     EXPECT_EQ(copy.GetZOrder(), 0);
     EXPECT_TRUE(copy.IsInvalidX(1));
-    EXPECT_EQ(CQZSignal(copy).GetOwner(), &owner);
+    copy.SetColor(0);
+    EXPECT_EQ(owner.level, Redraw::Diagrams);
 }

@@ -54,8 +54,7 @@ void CCurveWalker::WalkSampled() {
             continue;
         if (index > 0)
             m_consumer.AddGap();
-        const bool scalesX = part.GetXYDiagramMode() && part.GetOutputFactor() != 1;
-        if (part.IsSorted() && !scalesX)
+        if (part.IsSorted() && !part.ScalesX())
             WalkSorted(part);
         else
             AddSamples(part, 0, part.Count());
