@@ -299,6 +299,7 @@ public:
     std::optional<int> RemoveDataBlock(int first, int last);
 
     // Arithmetic of composite signals with equal boundaries and steps; either may be this one. No redraw request.
+    // A result with absurdly many terms or computed samples is refused.
 
     bool Sum(const CQZSignal& first, const CQZSignal& second) { return Combine({{first, 1}, {second, 1}}); }
     bool Difference(const CQZSignal& first, const CQZSignal& second) { return Combine({{first, 1}, {second, -1}}); }
@@ -337,6 +338,8 @@ private:
     struct Operand {
         const CQZSignal& signal;
         double sign;
+
+        const CQZSignalPart& Part(int index) const { return *signal.m_parts[index]; }
     };
     using References = std::array<CQZSignal*, 2>;
 
@@ -378,6 +381,7 @@ private:
     double ToStored(double y) const { return y == m_invalidY ? kInvalidValue : y; }
     std::span<const double> ToStored(std::span<const double> values, std::vector<double>& buffer) const;
     CQZSignalPart* PartToEdit(SignalType type, Redraw level);
+    int FirstPartReaching(double x) const;
     bool SetCompositeValue(double x, double y);
     void PrepareParts(double xStart, int count);
     bool AppendToPart(std::span<const double>& values);
@@ -386,7 +390,8 @@ private:
     void ExtendTo(double x);
 
     bool HasLayoutOf(const CQZSignal& other) const;
-    Owned<CQZSignalPart> CombineParts(int index, std::span<const Operand> operands) const;
+    Owned<CQZSignalPart> JoinFormulas(int index, std::span<const Operand> operands) const;
+    Owned<CQZSignalPart> AddUpSamples(int index, std::span<const Operand> operands) const;
     bool Combine(std::initializer_list<Operand> operands);
 
     void Store(CArchive& archive) const;

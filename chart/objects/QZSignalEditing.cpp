@@ -11,6 +11,9 @@ namespace {
 /// many steps or take them from rounded time stamps, so this is far more than the rounding of one operation.
 constexpr double kBoundaryTolerance = 0.01;
 
+/// Adding a signal to itself doubles its terms.
+constexpr int kMaxJoinedTerms = 1024;
+
 bool IsWritableGrid(const CQZSignalPart& part) {
     return part.GetType() == PartType::Equidistant && part.HasUsableGrid();
 }
@@ -36,10 +39,18 @@ bool CQZSignal::SetValueAt(double x, double y) {
     return PartOf(SignalType::Composite) && std::isfinite(x) && SetCompositeValue(x, ToStored(y));
 }
 
+/// The grid of a part reaches up to one step beyond its end.
+int CQZSignal::FirstPartReaching(double x) const {
+    int index = std::clamp(FindPartIndex(x), 0, GetNumParts() - 1);
+    while (index > 0 && x < m_boundaries[index] + GetPartDeltaX(index - 1))
+        --index;
+    return index;
+}
+
 bool CQZSignal::SetCompositeValue(double x, double y) {
     m_runningX = x;
     bool stored = false;
-    for (m_partIterator = 0; !IsLastPart(m_partIterator); ++m_partIterator) {
+    for (m_partIterator = FirstPartReaching(x); !IsLastPart(m_partIterator); ++m_partIterator) {
         CQZSignalPart& part = *m_parts[m_partIterator];
         const double begin = m_boundaries[m_partIterator];
         const double end = m_boundaries[m_partIterator + 1];
@@ -218,32 +229,35 @@ bool CQZSignal::HasLayoutOf(const CQZSignal& other) const {
     return m_boundaries == other.m_boundaries && std::ranges::equal(m_parts, other.m_parts, haveSameStep);
 }
 
-/// Formulas are joined term by term; all else is sampled. Null when that takes too many samples.
-Owned<CQZSignalPart> CQZSignal::CombineParts(int index, std::span<const Operand> operands) const {
-    const auto partOf = [index](const Operand& operand) -> const CQZSignalPart& {
-        return *operand.signal.m_parts[index];
-    };
-    const double step = partOf(operands.front()).GetDeltaX();
-    if (std::ranges::all_of(operands, [&](const Operand& o) { return partOf(o).GetType() == PartType::Formula; })) {
-        std::vector<FORMEL> terms;
-        for (const Operand& operand : operands) {
-            for (const FORMEL& term : partOf(operand).GetFormula())
-                terms.emplace_back(term).amplitude *= operand.sign * partOf(operand).GetOutputFactor();
-        }
-        return MakeOwned<CQZSignalPart>(m_owner, step, std::move(terms));
+Owned<CQZSignalPart> CQZSignal::JoinFormulas(int index, std::span<const Operand> operands) const {
+    std::vector<FORMEL> terms;
+    for (const Operand& operand : operands) {
+        for (const FORMEL& term : operand.Part(index).GetFormula())
+            terms.emplace_back(term).amplitude *= operand.sign * operand.Part(index).GetOutputFactor();
     }
+    if (CountOf(terms) > kMaxJoinedTerms)
+        return {};
+    return MakeOwned<CQZSignalPart>(m_owner, operands.front().Part(index).GetDeltaX(), std::move(terms));
+}
 
+Owned<CQZSignalPart> CQZSignal::AddUpSamples(int index, std::span<const Operand> operands) const {
+    const CQZSignal& layout = operands.front().signal;
+    const double step = layout.GetPartDeltaX(index);
     auto part = MakeOwned<CQZSignalPart>(m_owner, PartType::Equidistant);
     part->SetDeltaX(step);
-    const double count = std::floor(operands.front().signal.PartLength(index) / step + kBoundaryTolerance) + 1;
+    const double count = std::floor(layout.PartLength(index) / step + kBoundaryTolerance) + 1;
     if (!part->HasUsableGrid() || !(count > 0))
         return part;
-    if (count > kMaxSamples)
+
+    const auto isTooShort = [&](const Operand& operand) {
+        return count - operand.Part(index).Count() > operand.Part(index).MaxComputedPoints(layout.GetNumParts());
+    };
+    if (count > kMaxSamples || std::ranges::any_of(operands, isTooShort))
         return {};
     std::vector<double> values(Saturate(count));
     for (const Operand& operand : operands) {
         for (int i = 0; i < CountOf(values); ++i)
-            values[i] += operand.sign * *partOf(operand).PeekValueAt(i * step);
+            values[i] += operand.sign * *operand.Part(index).PeekValueAt(i * step);
     }
     return part->AppendNext(values) ? std::move(part) : Owned<CQZSignalPart>();
 }
@@ -256,7 +270,9 @@ bool CQZSignal::Combine(std::initializer_list<Operand> operands) {
 
     std::vector<Owned<CQZSignalPart>> parts;
     for (int index = 0; index < first.GetNumParts(); ++index) {
-        if (!parts.emplace_back(CombineParts(index, operands)))
+        const auto isFormula = [&](const Operand& o) { return o.Part(index).GetType() == PartType::Formula; };
+        const bool formulas = std::ranges::all_of(operands, isFormula);
+        if (!parts.emplace_back(formulas ? JoinFormulas(index, operands) : AddUpSamples(index, operands)))
             return false;
         parts.back()->SetDrawDiscrete(first.m_look.drawDiscrete);
     }

@@ -38,8 +38,12 @@ int CQZSignal::GetNumDataOfPart(int index) const {
 int CQZSignal::FindPartIndex(double x) const {
     if (m_boundaries.empty())
         return 0;
-    const auto behind = std::ranges::find_if(m_boundaries, [x](double boundary) { return x < boundary; });
-    return static_cast<int>(behind - m_boundaries.begin()) - (behind == m_boundaries.end() && x == m_xEnd ? 2 : 1);
+    if (x < m_xBegin)
+        return -1;
+    // Clients move XBegin and XEnd without regard to the boundaries between them.
+    const std::span inner = std::span(m_boundaries).subspan(1, m_boundaries.size() - 2);
+    const auto index = static_cast<int>(std::ranges::upper_bound(inner, x) - inner.begin());
+    return IsLastPart(index) && !(x <= m_xEnd) ? GetNumParts() : index;
 }
 
 double CQZSignal::GetPartDeltaX(int index) const {
@@ -93,7 +97,7 @@ void CQZSignal::ClearFormula(int index) {
 
 void CQZSignal::ConvertToSample() {
     for (int index = 0; CQZSignalPart* part = PartOf(SignalType::Composite, index); ++index)
-        part->SampleFormula(PartLength(index));
+        part->SampleFormula(PartLength(index), GetNumParts());
 }
 
 void CQZSignal::SetXBegin(double x) {

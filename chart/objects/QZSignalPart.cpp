@@ -76,9 +76,11 @@ bool CQZSignalPart::SetFormula(std::vector<FORMEL> terms) {
 }
 
 bool CQZSignalPart::AddFormulaTerm(const FORMEL& term) {
-    std::vector<FORMEL> terms = m_terms;
-    terms.push_back(term);
-    return SetFormula(std::move(terms));
+    if (m_type != PartType::Formula)
+        return false;
+    m_terms.push_back(term);
+    RequestRedraw(Redraw::Diagrams);
+    return true;
 }
 
 double CQZSignalPart::GetFormulaValue(double x) const {
@@ -88,8 +90,13 @@ double CQZSignalPart::GetFormulaValue(double x) const {
     return sum;
 }
 
-void CQZSignalPart::SampleFormula(double xEnd) {
-    if (m_type != PartType::Formula || !HasUsableGrid() || !(xEnd / m_deltaX < kMaxSamples - 2))
+int CQZSignalPart::MaxComputedPoints(int parts) const {
+    constexpr int kSmallestShare = 64;
+    return std::max(kMaxComputedValues / parts / std::max(CountOf(m_terms), 1), kSmallestShare);
+}
+
+void CQZSignalPart::SampleFormula(double xEnd, int parts) {
+    if (m_type != PartType::Formula || !HasUsableGrid() || !(xEnd / m_deltaX < MaxComputedPoints(parts)))
         return;
     std::vector<double> values = {*PeekValueAt(0)};
     while (GridX(CountOf(values) - 1) <= xEnd)

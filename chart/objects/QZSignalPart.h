@@ -23,8 +23,12 @@ enum class PartType : std::int32_t {
     Bar = 5,          ///< A value and a text for each index.
 };
 
-/// No part grows beyond this, and no iteration over a grid takes more steps.
+/// No part grows beyond this.
 constexpr int kMaxSamples = 1 << 25;
+
+/// A formula, and the zeros behind the samples of a grid, go on as far as a client or a file says. This many values
+/// of terms and zeros, shared among the parts of a signal, are what one operation computes point by point.
+constexpr int kMaxComputedValues = 1 << 22;
 
 /// An X this near to a point of a grid, in steps, differs from it only by rounding.
 constexpr double kGridTolerance = 1e-6;
@@ -84,8 +88,12 @@ public:
     bool AddFormulaTerm(const FORMEL& term);
     /// The sum of the terms, without the output factor.
     double GetFormulaValue(double x) const;
-    /// Fills the Y values, which only the archive sees, up to the first grid point beyond xEnd.
-    void SampleFormula(double xEnd);
+    /// The part's share of kMaxComputedValues, in grid points. Here and below, `parts` is the number that its signal
+    /// has.
+    int MaxComputedPoints(int parts) const;
+    /// Fills the Y values, which only the archive sees, up to the first grid point beyond xEnd, unless that takes more
+    /// than MaxComputedPoints.
+    void SampleFormula(double xEnd, int parts);
 
     // Random access
 
@@ -126,8 +134,8 @@ public:
 
     /// With DrawDiscrete, a corner of the staircase comes before each sample. Behind its data a sampled part misses
     /// with its last point, an equidistant one with 0 at the next X of the grid. A grid that cannot go on, and a part
-    /// of another type, miss with an infinite X.
-    Fetched<ValuePoint> GetNextPoint();
+    /// of another type, miss with an infinite X. After MaxComputedPoints, a grid is passed in ever longer strides.
+    Fetched<ValuePoint> GetNextPoint(int parts = 1);
     /// Whether the last point was a sample and no corner, provided DrawDiscrete is set.
     bool GetDiscretePhase() const { return m_discretePhase; }
     /// Moves the iterator of an equidistant part over points that lie well before x, and gives their range.
@@ -143,7 +151,7 @@ public:
     /// Of a binary, state or sampled part.
     Fetched<ValueRange> GetXRange() const;
     /// The Y of an equidistant or formula part from x1 to x2. Moves the iterator.
-    ValueRange GetMinMax(double x1, double x2);
+    ValueRange GetMinMax(double x1, double x2, int parts = 1);
     /// The Y of all samples whose stored X lies from x1 to x2; by bisection when they are sorted.
     ValueRange GetSampledMinMax(double x1, double x2) const;
     /// The Y that a sampled or equidistant part delivers for the indexes from `first` up to `end`, which are clamped.
@@ -215,9 +223,10 @@ private:
     int StepIterator();
     void SetIterator(std::int64_t index) { m_iterator = m_iterationStart = std::max<std::int64_t>(index, -1); }
     Fetched<ValuePoint> NextSampledPoint(bool corner);
-    Fetched<ValuePoint> NextGridPoint(bool corner);
+    Fetched<ValuePoint> NextGridPoint(bool corner, int parts);
+    std::int64_t GridStride(int parts) const;
 
-    ValueRange GetIteratedMinMax(double x1, double x2);
+    ValueRange GetIteratedMinMax(double x1, double x2, int parts);
 
     bool GrowStorage(std::int64_t size);
     bool InsertRows(int index, SampleRows rows);
@@ -246,7 +255,7 @@ private:
     int m_maxCount = kMaxSamples;  ///< What the host wants shown of its arrays.
     bool m_sorted = true;          ///< Of the part's own X.
 
-    std::int64_t m_iterator = -1;  ///< The point last delivered, found or written.
-    std::int64_t m_iterationStart = -1;
+    std::int64_t m_iterator = -1;        ///< The point last delivered, found or written.
+    std::int64_t m_iterationStart = -1;  ///< Where the iterator was last placed.
     bool m_discretePhase = true;
 };

@@ -185,10 +185,10 @@ int CQZSignalPart::StepIterator() {
     return static_cast<int>(m_iterator);
 }
 
-Fetched<ValuePoint> CQZSignalPart::GetNextPoint() {
+Fetched<ValuePoint> CQZSignalPart::GetNextPoint(int parts) {
     m_discretePhase = !m_discretePhase;
     const bool corner = m_drawDiscrete && !m_discretePhase;
-    return m_type == PartType::Sampled ? NextSampledPoint(corner) : NextGridPoint(corner);
+    return m_type == PartType::Sampled ? NextSampledPoint(corner) : NextGridPoint(corner, parts);
 }
 
 Fetched<ValuePoint> CQZSignalPart::NextSampledPoint(bool corner) {
@@ -201,10 +201,22 @@ Fetched<ValuePoint> CQZSignalPart::NextSampledPoint(bool corner) {
     return Found(ValuePoint{PointAt(index).x, PointAt(std::max(index - 1, 0)).y});
 }
 
-Fetched<ValuePoint> CQZSignalPart::NextGridPoint(bool corner) {
-    if (!HasUsableGrid() || m_iterator - m_iterationStart >= kMaxSamples)
+/// The strides grow with the way gone, so that the longest grid takes less than twice MaxComputedPoints.
+std::int64_t CQZSignalPart::GridStride(int parts) const {
+    constexpr int kThinning = 32;
+    const std::int64_t computed = m_iterator - std::max<std::int64_t>(m_iterationStart, Count());
+    if (computed <= 0)
+        return 1;
+    const int allowed = MaxComputedPoints(parts);
+    return computed <= allowed ? 1 : 1 + (computed - allowed) / (allowed / kThinning);
+}
+
+Fetched<ValuePoint> CQZSignalPart::NextGridPoint(bool corner, int parts) {
+    if (!HasUsableGrid() || static_cast<double>(m_iterator) >= kMaxGridIndex)
         return Missed(kNoMorePoints);
-    const std::int64_t index = corner ? std::max<std::int64_t>(m_iterator, 0) : ++m_iterator;
+    if (!corner)
+        m_iterator += GridStride(parts);
+    const std::int64_t index = std::max<std::int64_t>(m_iterator, 0);
     const double x = GridX(corner ? index + 1 : index);
     if (m_type == PartType::Formula)
         return Found(ValuePoint{x, GetFormulaValue(GridX(index)) * m_outputFactor});
@@ -260,14 +272,14 @@ ValueRange CQZSignalPart::GetRangeOfPoints(int first, int end) const {
     return m_y.Range(Start() + std::clamp(first, 0, count), Start() + std::clamp(end, 0, count)).Scaled(m_outputFactor);
 }
 
-ValueRange CQZSignalPart::GetMinMax(double x1, double x2) {
+ValueRange CQZSignalPart::GetMinMax(double x1, double x2, int parts) {
     if (!HasGrid())
         return {};
     if (!HasUsableGrid() || (m_type == PartType::Formula && m_terms.empty()))
         return {0, 0};
     if (m_type == PartType::Formula && m_terms.size() == 1 && m_terms.front().GetKind() == FORMEL::Kind::Sine)
         return m_terms.front().SineRange(x1, x2).Scaled(m_outputFactor);
-    return GetIteratedMinMax(x1, x2);
+    return GetIteratedMinMax(x1, x2, parts);
 }
 
 ValueRange CQZSignalPart::GetSampledMinMax(double x1, double x2) const {
@@ -284,12 +296,12 @@ ValueRange CQZSignalPart::GetSampledMinMax(double x1, double x2) const {
     return range.Scaled(m_outputFactor);
 }
 
-ValueRange CQZSignalPart::GetIteratedMinMax(double x1, double x2) {
+ValueRange CQZSignalPart::GetIteratedMinMax(double x1, double x2, int parts) {
     ValueRange range;
     range.Include(*GetValueAt(x1));
     range.Include(SkipPointsBefore(std::min(x2, GridX(Count()))));
     const double end = x2 + kGridTolerance * m_deltaX;
-    for (auto point = GetNextPoint(); point && point->x <= end; point = GetNextPoint())
+    for (auto point = GetNextPoint(parts); point && point->x <= end; point = GetNextPoint(parts))
         range.Include(point->y);
     return range;
 }

@@ -50,7 +50,7 @@ Fetched<ValueRange> CQZSignal::GetCompositeMinMax(double x1, double x2) {
     for (double end = x1; index < GetNumParts() && end < x2; ++index) {
         const double begin = m_boundaries[index];
         end = std::min(m_boundaries[index + 1], x2);
-        range.Include(m_parts[index]->GetMinMax(std::max(x1, begin) - begin, end - begin));
+        range.Include(m_parts[index]->GetMinMax(std::max(x1, begin) - begin, end - begin, GetNumParts()));
     }
     return FoundOr(range, kZeroRange);
 }

@@ -127,7 +127,7 @@ Fetched<ValuePoint> CQZSignal::NextCompositePoint() {
     }
     if (CQZSignalPart* part = GetPart(m_partIterator); part && part->HasGrid()) {
         // A miss of a part that is too short still has its place on the grid.
-        const ValuePoint point = *part->GetNextPoint();
+        const ValuePoint point = *part->GetNextPoint(GetNumParts());
         const double x = point.x + m_boundaries[m_partIterator];
         if (x < m_boundaries[m_partIterator + 1] - kGridTolerance * part->GetDeltaX()) {
             m_runningX = x;

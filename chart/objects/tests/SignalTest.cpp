@@ -194,6 +194,32 @@ TEST(Signal, PartWithoutUsableGridDeliversNothing) {
     EXPECT_THAT(PointsOf(signal), ArePoints({{0, 0}, {100, 0}}));
 }
 
+TEST(Signal, EndlessFormulasAreCoveredWithBoundedWork) {
+    constexpr int kParts = 8;
+    constexpr int kTerms = 64;
+    CQZSignal signal;
+    signal.SetNumSignalParts(kParts);
+    for (int part = 0; part < kParts; ++part) {
+        signal.SetSigPartType(part, PartType::Formula);
+        signal.SetSigPartXEnd(part, 1e14 * (part + 1));
+        for (int term = 0; term < kTerms; ++term)
+            signal.AddFormulaTerm(part, FORMEL::Exponential(1, -1e-14));
+    }
+    const std::vector<ValuePoint> points = PointsOf(signal);
+    EXPECT_LT(CountOf(points) * kTerms, 2 * kMaxComputedValues);
+    EXPECT_EQ(points[1001].x, 100);
+    EXPECT_NEAR(signal.GetMaxY(0, 1e14), kTerms * std::exp(1), 1);
+}
+
+TEST(Signal, ArithmeticRefusesToGrowWithoutBounds) {
+    CQZSignal sine;
+    for (int doubling = 0; doubling < 10; ++doubling)
+        ASSERT_TRUE(sine.Sum(sine, sine));
+    EXPECT_FALSE(sine.Sum(sine, sine));
+    EXPECT_FALSE(sine.Inverse(*MakeEquidistant(0, {{3e7, 1}}, {1, 2})));
+    EXPECT_NEAR(*sine.GetValueAt(1), 1024 * 50 * std::sin(0.5), 1e-6);
+}
+
 TEST(Signal, BoundariesStayInOrder) {
     const auto signal = MakeEquidistant(0, {{10, 1}, {20, 1}, {30, 1}}, {});
     signal->SetSigPartXEnd(1, 5);
