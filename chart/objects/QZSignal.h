@@ -233,7 +233,7 @@ public:
     // Lookups that place the iterator; see their namesakes in CQZSignalPart. All bisect sorted data.
 
     /// Places the iterator of every part before its first point. XY and band signals go on behind their first point,
-    /// which GetPointByIndex(-1) delivers.
+    /// which GetFirstXYPoint delivers.
     void Rewind();
     /// PeekValueAt.
     Fetched<double> GetValueAt(double x);
@@ -254,6 +254,8 @@ public:
     Fetched<BinaryPoint> GetNextBinaryPoint(int part);
     Fetched<StatePoint> GetNextStatePoint();
     Fetched<BarPoint> GetNextTextPoint();
+    /// Rewinds an XY or band signal, and delivers the point at which its first reference starts.
+    Fetched<XYPoint> GetFirstXYPoint();
     Fetched<XYPoint> GetNextXYPoint();
     /// The next Y, or the stand-in of a miss.
     double GetSucceedingValue();
@@ -365,7 +367,7 @@ private:
 
     int PartHolding(double x) const;
     void SkipPointsBefore(double x, ValueRange& range);
-    Fetched<ValuePoint> FirstXYPoint();
+    double SecondValueAt(double t) const;
     Fetched<ValuePoint> NextPointOfXY();
     Fetched<ValuePoint> NextCompositePoint();
     Fetched<ValuePoint> EnterNextPart();

@@ -95,8 +95,9 @@ CQZSignalPart::Lookup CQZSignalPart::LookUpSampled(double x) const {
     const int count = Count();
     if (count == 0)
         return {};
-    const int left = FindIndex(x);
-    int index = std::max(left, 0);
+    // The bisection sees the stored X. Undoing their scaling can round x across a sample, so the search starts early.
+    const int left = FindIndex(ScalesX() ? (x - m_xOffset) / m_outputFactor + m_xOffset : x);
+    int index = std::max(ScalesX() ? left - 1 : left, 0);
     ValuePoint point = PointAt(index);
     if (point.x == x)
         return {Found(point.y), index};

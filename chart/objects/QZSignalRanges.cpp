@@ -56,15 +56,11 @@ Fetched<ValueRange> CQZSignal::GetCompositeMinMax(double x1, double x2) {
 }
 
 Fetched<ValueRange> CQZSignal::GetXYMinMax(double x1, double x2) {
-    if (!HasReferences())
-        return Missed(kUnitRange);
     const ValueRange window = {x1, x2};
     ValueRange range;
-    if (const auto first = FirstXYPoint(); window.Contains(first->x))
-        range.Include(first->y);
-    while (const auto point = m_references[0]->GetNextPoint()) {
-        if (window.Contains(point->y))
-            range.Include(*m_references[1]->PeekValueAt(point->x));
+    for (auto point = GetFirstXYPoint(); point; point = GetNextXYPoint()) {
+        if (window.Contains(point->x))
+            range.Include(point->y);
     }
     return FoundOr(range, kUnitRange);
 }
@@ -106,7 +102,8 @@ ValueRange CQZSignal::GetXYRangeOfX() {
     if (!HasReferences())
         return kZeroRange;
     ValueRange range;
-    range.Include(FirstXYPoint()->x);
+    if (const auto first = GetFirstXYPoint())
+        range.Include(first->x);
     range.Include(m_references[0]->ScanTo(std::numeric_limits<double>::infinity()).range);
     return *FoundOr(range, kUnitRange);
 }

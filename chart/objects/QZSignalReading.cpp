@@ -57,31 +57,21 @@ void CQZSignal::Rewind() {
         part->Seek(-1);
     if (m_type == SignalType::Composite)
         m_partIterator = -1;
-    if (HasReferences())
-        FirstXYPoint();
+    GetFirstXYPoint();
 }
 
 Fetched<ValuePoint> CQZSignal::GetPointByIndex(int index) {
     if (HasReferences()) {
-        if (index == -1 || index == 0)
-            return FirstXYPoint();
+        if (index == -1 || index == 0) {
+            const auto first = GetFirstXYPoint();
+            return {{first->x, first->y}, first.found};
+        }
         m_references[0]->GetPointByIndex(index);
         return m_references[1]->GetPointByIndex(index);
     }
     if (index == -1)
         Rewind();
     return m_parts.empty() ? Fetched<ValuePoint>() : m_parts.front()->GetPointByIndex(index);
-}
-
-Fetched<ValuePoint> CQZSignal::FirstXYPoint() {
-    const double t = m_references[0]->m_xBegin;
-    for (CQZSignal* reference : m_references) {
-        if (reference->m_type == SignalType::Sampled)
-            reference->GetPointByIndex(0);
-        else
-            reference->GetValueAt(t);
-    }
-    return GetXYValueAt(t);
 }
 
 Fetched<ValuePoint> CQZSignal::GetNextPoint() {
@@ -112,12 +102,37 @@ Fetched<ValuePoint> CQZSignal::NextPointOfXY() {
     return Found(ValuePoint{point->y, second == first ? point->y : second->GetNextPoint()->y});
 }
 
+/// The second reference at the t that the first has just delivered. References mostly share their sample times, and
+/// then need no search, which among unsorted samples would pass them all.
+double CQZSignal::SecondValueAt(double t) const {
+    const CQZSignalPart* first = m_references[0]->PartOf(SignalType::Sampled);
+    const CQZSignalPart* second = m_references[1]->PartOf(SignalType::Sampled);
+    if (first && second && second->GetType() == PartType::Sampled) {
+        const int index = Saturate(first->NextIndex() - 1);
+        if (index >= 0 && index < second->Count() && second->PointAt(index).x == t)
+            return second->PointAt(index).y;
+    }
+    return *m_references[1]->PeekValueAt(t);
+}
+
+Fetched<XYPoint> CQZSignal::GetFirstXYPoint() {
+    if (!HasReferences())
+        return {};
+    const auto [first, second] = m_references;
+    if (second->m_type == SignalType::Sampled)
+        second->GetPointByIndex(0);
+    const auto point = first->m_type == SignalType::Sampled
+                           ? first->GetPointByIndex(0)
+                           : Found(ValuePoint{first->m_xBegin, *first->GetValueAt(first->m_xBegin)});
+    return {{point->x, point->y, SecondValueAt(point->x)}, point.found};
+}
+
 Fetched<XYPoint> CQZSignal::GetNextXYPoint() {
     if (!HasReferences())
         return {};
     const auto point = m_references[0]->GetNextPoint();
     const double t = point ? point->x : m_references[1]->m_xEnd;
-    return {{t, point->y, *m_references[1]->PeekValueAt(t)}, point.found};
+    return {{t, point->y, SecondValueAt(t)}, point.found};
 }
 
 Fetched<ValuePoint> CQZSignal::NextCompositePoint() {

@@ -131,8 +131,7 @@ std::optional<double> FindNearestXYParameter(CQZSignal& signal, ValuePoint targe
                                              ValueRange yRange) {
     std::optional<double> parameter;
     double best = HUGE_VAL;
-    signal.GetPointByIndex(-1);
-    while (const auto point = signal.GetNextXYPoint()) {
+    for (auto point = signal.GetFirstXYPoint(); point; point = signal.GetNextXYPoint()) {
         const double distance = std::hypot(point->x - target.x, point->y - target.y);
         if (xRange.Contains(point->x) && yRange.Contains(point->y) && distance < best) {
             best = distance;

@@ -86,6 +86,7 @@ TEST_F(SampledPart, DeliversStaircasesFactorsAndOffsets) {
     EXPECT_EQ(part.PointAt(2), (ValuePoint{4, 60}));
     signal->SetXYDiagramMode(true);
     EXPECT_EQ(part.PointAt(2), (ValuePoint{7, 60}));
+    EXPECT_EQ(*signal->GetValueAt(4), 20);
 }
 
 TEST_F(SampledPart, NoticesEveryLossOfOrder) {

@@ -275,6 +275,15 @@ TEST(Signal, XYFollowsItsReferences) {
     EXPECT_THAT(PointsOf(*xy), ArePoints({{2, 2}, {4, 4}}));
 }
 
+TEST(Signal, XYRangesCoverEverySampleWhateverItsTime) {
+    const auto first = MakeSampled({{-1, 9}, {3, 2}, {0, 3}, {2, 4}});
+    const auto second = MakeSampled({{-1, 90}, {3, 20}, {0, -30}, {2, 40}});
+    const auto xy = MakeSignal(SignalType::XY);
+    xy->SetRefSignals(first.get(), second.get());
+    EXPECT_EQ(*xy->GetMinMax(0, 10), Range(-30, 90));
+    EXPECT_EQ(Range(xy->GetXYMinX(), xy->GetXYMaxX()), Range(2, 9));
+}
+
 TEST(Signal, ReferencesEndWithEitherSignalAndNeverRecurse) {
     const auto first = MakeSampled({{0, 7}});
     auto second = MakeSampled({{0, -3}});

@@ -139,13 +139,7 @@ void CCurveWalker::WalkComposite(CurveEnd end) {
 }
 
 void CCurveWalker::WalkXY() {
-    auto point = m_signal.GetPointByIndex(-1);
-    // That is the point at the first reference's XBegin, which says nothing about where its samples start.
-    if (CQZSignal* first = m_signal.GetRefSignal(0); point && first->GetSignalType() == SignalType::Sampled) {
-        const auto sample = first->GetPointByIndex(0);
-        point = {{sample->y, m_signal.GetXYValueAt(sample->x)->y}, sample.found};
-    }
-    for (; point; point = m_signal.GetNextPoint())
+    for (auto point = m_signal.GetPointByIndex(-1); point; point = m_signal.GetNextPoint())
         Add(*point, IsAtSample());
 }
 
