@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/base/NumberText.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -36,6 +35,12 @@ std::vector<KnownUnit>& KnownUnits() {
 
 bool IsAbout(double factor, double nominal) {
     return factor > 0.9 * nominal && factor < 1.1 * nominal;
+}
+
+/// Empty for a factor of 1.
+std::string PrefixOf(double factor) {
+    const auto prefix = std::ranges::find_if(kPrefixes, [&](const Prefix& p) { return IsAbout(factor, p.factor); });
+    return prefix == std::end(kPrefixes) ? std::string() : std::string{prefix->letter};
 }
 
 }  // namespace
@@ -78,31 +83,14 @@ std::optional<double> GetUnitConversionFactor(std::string_view from, std::string
     return source.factor.value_or(1) / target.factor.value_or(1);
 }
 
-std::string_view GetUnitToken(std::string_view text) {
-    const auto end = std::ranges::find_if(text, [](unsigned char c) { return c < 'A'; });
-    return {text.begin(), end};
-}
-
-std::string FormatPrefixedUnit(std::string_view unit, double factor) {
-    const std::string_view token = GetUnitToken(unit);
-    std::string unprefixed = ParseUnitPrefix(token).base.append(unit.substr(token.size()));
-    if (IsAbout(factor, 1))
-        return unprefixed;
-    for (const Prefix& prefix : kPrefixes) {
-        if (IsAbout(factor, prefix.factor))
-            return unit.empty() ? FormatScientific(prefix.factor, 0) : prefix.letter + unprefixed;
-    }
-    return std::string(unit);
-}
-
 std::optional<ScaledUnit> ScaleUnitFor(std::string_view unit, double magnitude) {
-    const std::optional<double> ownPrefix = ParseUnitPrefix(unit).factor;
-    if (!ownPrefix)
+    const ParsedUnit parsed = ParseUnitPrefix(unit);
+    if (!parsed.factor)
         return ScaledUnit{std::string(unit), 1};
     if (magnitude == 0)
         return std::nullopt;
 
-    double prefix = *ownPrefix;
+    double prefix = *parsed.factor;
     double factor = 1;
     for (; magnitude > 1000 && !IsAbout(prefix, kLargestPrefix); magnitude /= 1000) {
         prefix *= 1000;
@@ -112,5 +100,5 @@ std::optional<ScaledUnit> ScaleUnitFor(std::string_view unit, double magnitude) 
         prefix /= 1000;
         factor *= 1000;
     }
-    return ScaledUnit{FormatPrefixedUnit(unit, prefix), factor};
+    return ScaledUnit{PrefixOf(prefix) + parsed.base, factor};
 }

@@ -25,12 +25,6 @@ void AddUnitSymbol(std::string_view unit, std::string_view symbol);
 /// values are then taken as they are.
 std::optional<double> GetUnitConversionFactor(std::string_view from, std::string_view to);
 
-/// The leading letters: "kV" of "kV/div".
-std::string_view GetUnitToken(std::string_view text);
-
-/// The unit with its prefix replaced by that of the factor; unchanged when no prefix has that factor.
-std::string FormatPrefixedUnit(std::string_view unit, double factor);
-
 struct ScaledUnit {
     std::string unit;
     double factor = 1;  ///< From values in the given unit to values in this one.

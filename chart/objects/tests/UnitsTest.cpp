@@ -33,12 +33,9 @@ TEST(Units, CanBeAddedUnlessKnown) {
     EXPECT_EQ(GetQuantitySymbol("N"), "");
 }
 
-TEST(Units, TakeThePrefixOfAFactor) {
-    EXPECT_EQ(FormatPrefixedUnit("V", 1e-6), "\265V");
-    EXPECT_EQ(FormatPrefixedUnit("kV", 1), "V");
-    EXPECT_EQ(FormatPrefixedUnit("V", 2), "V");
-    EXPECT_EQ(FormatPrefixedUnit("", 1000), "1e+03");
-    EXPECT_EQ(FormatPrefixedUnit("mV/div", 1000), "kV/div");
+TEST(Units, AddedUnitKeepsALeadingLetterThatLooksLikeAPrefix) {
+    AddUnitSymbol("mm/s", "v");
+    EXPECT_EQ(ScaleUnitFor("mm/s", 5).value().unit, "mm/s");
 }
 
 TEST(Units, ScaleToReadableNumbers) {
@@ -47,7 +44,7 @@ TEST(Units, ScaleToReadableNumbers) {
         double magnitude;
         const char* scaled;
         double factor;
-    } cases[] = {{"V", 20000, "kV", 1e-3}, {"kV", 0.5, "V", 1e3},     {"V", 1000, "V", 1},
+    } cases[] = {{"V", 20000, "kV", 1e-3}, {"kV", 0.5, "V", 1e3},     {"V", 1000, "V", 1},       {"uV", 2, "\265V", 1},
                  {"kV/s", 5e6, "kV/s", 1}, {"V", 1e300, "EV", 1e-18}, {"mV", 1e-300, "aV", 1e15}};
     for (const auto& c : cases) {
         const ScaledUnit scaled = ScaleUnitFor(c.unit, c.magnitude).value();
