@@ -64,25 +64,22 @@ std::optional<double> NearestState(const CQZSignal& signal, double x) {
     return NearerOf(x, StateX(*part, next - 1), StateX(*part, next));
 }
 
-double EdgeX(CQZSignalPart& part, int index) {
+std::optional<double> EdgeX(CQZSignalPart& part, int index) {
     part.Seek(index - 1);
-    return part.GetNextBinaryPoint()->x;
+    const auto edge = part.GetNextBinaryPoint();
+    return edge && index >= 0 ? std::optional(edge->x) : std::nullopt;
 }
 
-/// `start` stands in for the edges before it, and for all in a part without any.
-double NearestEdge(const CQZSignal& signal, int partIndex, double x, double start) {
+std::optional<double> NearestEdge(const CQZSignal& signal, int partIndex, double x) {
     CQZSignalPart* part = PartOfType(signal, partIndex, PartType::Binary);
-    if (!part || part->Count() == 0)
-        return start;
-    const int first = part->UpperBound(start - part->GetXOffset());
-    const int next = std::max(part->UpperBound(x), first);
-    if (next >= part->Count())
-        return EdgeX(*part, part->Count() - 1);
-    return Nearer(x, next > first ? EdgeX(*part, next - 1) : start, EdgeX(*part, next));
+    if (!part)
+        return std::nullopt;
+    const int next = part->UpperBound(x);
+    return NearerOf(x, EdgeX(*part, next - 1), EdgeX(*part, next));
 }
 
-double NearestBinaryEdge(const CQZSignal& signal, double x, double start) {
-    return Nearer(x, NearestEdge(signal, kValuePart, x, start), NearestEdge(signal, kReferencePart, x, start));
+std::optional<double> NearestBinaryEdge(const CQZSignal& signal, double x) {
+    return NearerOf(x, NearestEdge(signal, kValuePart, x), NearestEdge(signal, kReferencePart, x));
 }
 
 std::optional<double> HeldInside(std::optional<double> x, ValueRange range) {
@@ -121,7 +118,7 @@ std::optional<double> FindNearestSampleX(CQZSignal& signal, double x, ValueRange
     case SignalType::State:
         return drawn.Contains(x) ? NearestState(signal, x) : std::nullopt;
     case SignalType::Binary:
-        return drawn.Contains(x) ? std::optional(NearestBinaryEdge(signal, x, drawn.min - 1)) : std::nullopt;
+        return drawn.Contains(x) ? NearestBinaryEdge(signal, x) : std::nullopt;
     default:
         return std::nullopt;
     }

@@ -158,6 +158,7 @@ TEST_F(DiagramCursors, NearestSampleOfEachKindOfSignal) {
     EXPECT_EQ(nearest(states, 91), std::nullopt);
 
     CQZSignal& edges = AddEdges({10, 30});
+    EXPECT_EQ(nearest(edges, -19), 10);
     edges.SetBinaryValue(24, 1, kReferencePart);
     EXPECT_EQ(nearest(edges, 16), 10);
     EXPECT_EQ(nearest(edges, 26), 24);
