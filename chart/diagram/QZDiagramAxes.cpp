@@ -102,8 +102,8 @@ void CQZDiagram::AddMissingYAxes() {
         quantity.label = GetQuantitySymbol(quantity.baseUnit);
     }
     // Not before all exist: a lone axis takes the signals of every unit.
-    for (int index = firstNew; index < GetNumYAxis(); ++index)
-        AutoScaleYAxis(*this, index);
+    if (firstNew < GetNumYAxis())
+        AutoScaleYAxesFrom(*this, firstNew);
 }
 
 int CQZDiagram::GetAxisIndexOfSignal(const CQZSignal& signal) const {

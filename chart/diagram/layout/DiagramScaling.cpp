@@ -2,22 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
 /// The share of the span that is left free at each end.
 constexpr double kHeadroom = 0.05;
 
-/// The values of an axis' named signals within the X range, in the unit of the axis.
-ValueRange DataRange(const CQZDiagram& diagram, int axisIndex, bool includeDisabled) {
-    ValueRange range;
+using Signals = std::vector<CQZSignal*>;
+
+/// For each Y axis, its signals that have a name.
+std::vector<Signals> SignalsByAxis(const CQZDiagram& diagram) {
+    std::vector<Signals> signals(diagram.GetNumYAxis());
     for (const ShownSignal& entry : diagram.ShownSignals()) {
-        CQZSignal& signal = *entry.signal;
-        const bool used = includeDisabled ? !signal.GetNames().name.empty() : signal.IsVisibleNamed();
-        if (!used || diagram.GetAxisIndexOfSignal(signal) != axisIndex)
+        if (!signals.empty() && !entry.signal->GetNames().name.empty())
+            signals[diagram.GetAxisIndexOfSignal(*entry.signal)].push_back(entry.signal);
+    }
+    return signals;
+}
+
+/// The values of the signals within the X range, in the unit of their axis.
+ValueRange DataRange(const CQZDiagram& diagram, const Signals& signals, bool includeDisabled) {
+    ValueRange range;
+    for (CQZSignal* signal : signals) {
+        if (!includeDisabled && !signal->IsEnabled())
             continue;
-        if (const auto values = signal.GetMinMax(diagram.XAxis().GetBegin(), diagram.XAxis().GetEnd()))
-            range.Include(values->Scaled(diagram.GetUnitFactor(signal)));
+        if (const auto values = signal->GetMinMax(diagram.XAxis().GetBegin(), diagram.XAxis().GetEnd()))
+            range.Include(values->Scaled(diagram.GetUnitFactor(*signal)));
     }
     return range;
 }
@@ -52,11 +63,8 @@ ValueRange FitBars(ValueRange range, const CQZDiagram& diagram, int textRoom) {
                         !((xType & kAxisTopOrRight) && range.max == 0));
 }
 
-void FitAxis(const CQZDiagram& diagram, int index, bool includeDisabled) {
-    CQZAxis& axis = *diagram.YAxis(index);
+void FitAxis(const CQZDiagram& diagram, CQZAxis& axis, const ValueRange& data) {
     const bool textPoints = diagram.GetDiagramType() == DiagramType::TextPoints;
-    const ValueRange data = DataRange(diagram, index, includeDisabled);
-
     ValueRange range = data.IsEmpty() ? ValueRange{axis.GetBegin(), axis.GetEnd()} : data;
     if (range.min == range.max)
         range = AroundConstant(range.min, textPoints);
@@ -70,14 +78,27 @@ void FitAxis(const CQZDiagram& diagram, int index, bool includeDisabled) {
     axis.SetRange(range.min, range.max);
 }
 
+/// Disabled signals count only where the diagram shows no other.
+template <class Predicate>
+void FitAxesIf(const CQZDiagram& diagram, Predicate isChosen) {
+    const std::vector<Signals> signals = SignalsByAxis(diagram);
+    const bool showsNothing = diagram.CountVisibleNamedSignals() == 0;
+    for (int index = 0; index < diagram.GetNumYAxis(); ++index) {
+        if (!isChosen(index))
+            continue;
+        FitAxis(diagram, *diagram.YAxis(index), DataRange(diagram, signals[index], false));
+        if (showsNothing)
+            FitAxis(diagram, *diagram.YAxis(index), DataRange(diagram, signals[index], true));
+    }
+}
+
 bool FitYAxes(CQZDiagram& diagram, bool includeZoomable) {
     if (!diagram.HasValueAxes() || diagram.GetNumSignals() == 0)
         return false;
-    for (int index = 0; index < diagram.GetNumYAxis(); ++index) {
+    FitAxesIf(diagram, [&](int index) {
         const CQZAxis& axis = *diagram.YAxis(index);
-        if (axis.GetAutoScaling() || (includeZoomable && axis.GetEnableZooming()))
-            AutoScaleYAxis(diagram, index);
-    }
+        return axis.GetAutoScaling() || (includeZoomable && axis.GetEnableZooming());
+    });
     return true;
 }
 
@@ -113,13 +134,8 @@ bool SetYAxisRange(CQZDiagram& diagram, double begin, double end, int index) {
     return true;
 }
 
-void AutoScaleYAxis(CQZDiagram& diagram, int index) {
-    if (diagram.GetNumYAxis() == 0)
-        return;
-    index = index == kCurrentYAxis ? diagram.GetCurrentYAxis() : std::clamp(index, 0, diagram.GetNumYAxis() - 1);
-    FitAxis(diagram, index, false);
-    if (diagram.CountVisibleNamedSignals() == 0)
-        FitAxis(diagram, index, true);
+void AutoScaleYAxesFrom(CQZDiagram& diagram, int first) {
+    FitAxesIf(diagram, [first](int index) { return index >= first; });
 }
 
 bool AutoScaleYAxes(CQZDiagram& diagram) {

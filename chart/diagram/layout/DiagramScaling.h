@@ -10,8 +10,8 @@ void SetXRangeAll(CQZDiagram& diagram, double begin, double end);
 /// False for a bad index, and in binary and state diagrams.
 bool SetYAxisRange(CQZDiagram& diagram, double begin, double end, int index);
 
-/// Fits a Y axis to the values of its signals in the X range. The index is clamped; -1 is the current axis.
-void AutoScaleYAxis(CQZDiagram& diagram, int index);
+/// Fits the Y axes from that index on to the values of their signals in the X range.
+void AutoScaleYAxesFrom(CQZDiagram& diagram, int first);
 /// Fits the axes with AutoScaling. False without signals, and in binary and state diagrams.
 bool AutoScaleYAxes(CQZDiagram& diagram);
 /// Likewise, the axes with AutoScaling or EnableZooming.
