@@ -36,7 +36,7 @@ void ReadSignal(CQZDiagram& diagram, CQZSignal& signal) {
     const double x = diagram.Cursors().GetCursorValue(0);
     signal.GetXRange();
     signal.GetValueAt(x);
-    signal.GetStateAt(x);
+    signal.GetStateInForce(x);
     signal.GetBinaryValueAt(x, kValuePart);
     signal.Rewind();
     while (signal.GetNextBinaryPoint(kValuePart) || signal.GetNextStatePoint() || signal.GetNextTextPoint()) {
