@@ -23,9 +23,9 @@ bool Fuzz(std::string_view input) {
         return false;
 
     CImportingChart chart;
-    CComtradeImport import(chart, std::move(*config));
-    import.BuildChart();
-    import.ReadDAT(input);
+    CComtradeImport importer(chart, std::move(*config));
+    importer.BuildChart();
+    importer.ReadDAT(input);
     UseChart(chart);
     return true;
 }

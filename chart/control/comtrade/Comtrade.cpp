@@ -51,15 +51,14 @@ bool CComtrade::Import(const std::string& base) {
         m_control.ShowMessage(LoadResourceString(IDS_FILE_DOES_NOT_EXIST));
         return false;
     }
-    CComtradeImport import(*this, std::move(*config));
-    import.BuildChart({LoadResourceString(IDS_FAULT_DIAGRAM), LoadResourceString(IDS_BINARY_DIAGRAM)});
+    CComtradeImport importer(*this, std::move(*config));
+    importer.BuildChart({LoadResourceString(IDS_FAULT_DIAGRAM), LoadResourceString(IDS_BINARY_DIAGRAM)});
     progress.StepIt();
 
     const std::optional<std::string> data = ReadWholeFile(base + ".DAT");
     if (data)
-        import.ReadDAT(*data, [&] { progress.StepIt();
-});
-return data.has_value();
+        importer.ReadDAT(*data, [&] { progress.StepIt(); });
+    return data.has_value();
 }
 
 std::span<const Owned<CQZDiagram>> CComtrade::ReplaceDiagrams(short count) {

@@ -12,9 +12,9 @@ public:
         std::optional<ComtradeConfig> config = ReadCFG(cfg);
         if (!config)
             return false;
-        CComtradeImport import(*this, std::move(*config));
-        import.BuildChart();
-        import.ReadDAT(dat, step);
+        CComtradeImport importer(*this, std::move(*config));
+        importer.BuildChart();
+        importer.ReadDAT(dat, step);
         return true;
     }
 
