@@ -9,6 +9,9 @@
 
 namespace {
 
+/// A line of two bytes becomes a signal of several hundred, and a small zip archive can hold millions of such lines.
+constexpr int kMaxChannels = 100'000;
+
 void Require(bool condition) {
     if (!condition)
         throw CFormatError("invalid COMTRADE configuration");
@@ -129,7 +132,7 @@ void CConfigurationReader::ReadStation() {
 void CConfigurationReader::ReadChannelCounts() {
     const std::string_view line = RequireLine();
     m_header.m_TotalChannels = GetStringPartInt(line, 1);
-    Require(m_header.m_TotalChannels >= 0);
+    Require(m_header.m_TotalChannels >= 0 && m_header.m_TotalChannels <= kMaxChannels);
     m_record.RemoveAllSignals();
     for (const int number : {2, 3}) {
         const std::string count = ToUpper(GetStringPart(line, number));

@@ -202,6 +202,15 @@ TEST(ComtradeRead, ShortLinesCannotBlowUpMemory) {
     EXPECT_LT(record.GetSampleNumber(), 100);
 }
 
+TEST(ComtradeRead, RefusesAbsurdlyManyChannelsBeforeMakingThem) {
+    std::string cfg = "S,D|100001,0A,100001D|";
+    for (int index = 0; index < 100001; ++index)
+        cfg += "x|";
+    CRecordBase record;
+    EXPECT_FALSE(record.ReadConfiguration(Lines(cfg + "50|1|1000,2|1|1|ASCII"), BlankLines::EndText));
+    EXPECT_EQ(record.GetSignalDataCount(), 0);
+}
+
 TEST(ComtradeRead, NumbersChannelsAndSpreadsThemOverNodes) {
     CVDEWData::InitializeVDEWData();
     const std::string cfg =
