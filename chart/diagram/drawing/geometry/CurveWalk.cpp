@@ -36,6 +36,7 @@ private:
     void AddColumn(const CQZSignalPart& part, int first, int end);
     bool IsSeamless(const CQZSignalPart& part, int index) const;
     void AddSamples(const CQZSignalPart& part, int first, int end);
+    void SkipZeros(double x);
     void Add(ValuePoint point, bool isSample);
     std::vector<double> SortedInvalidX() const;
     bool IsAtSample() const { return !m_signal.GetDrawDiscrete() || m_signal.IsSamplePoint(); }
@@ -133,9 +134,20 @@ void CCurveWalker::WalkComposite(CurveEnd end) {
             Add({point->x, last.y}, false);
         last = *point;
         Add(last, IsAtSample());
+        SkipZeros(last.x);
     }
     if (end == CurveEnd::HoldLastValue)
         Add({m_range.max, last.y}, false);
+}
+
+/// The zeros behind the samples of a part make one straight line, however many of them a file announces.
+void CCurveWalker::SkipZeros(double x) {
+    const int index = m_signal.FindPartIndex(x);
+    CQZSignalPart* part = m_signal.GetPart(index);
+    if (!part || part->NextIndex() <= part->Count() || m_signal.IsMarkerVisible() || m_signal.GetNumInvalidX() > 0)
+        return;
+    const std::span<const double> boundaries = m_signal.GetPartBoundaries();
+    part->SkipPointsBefore(std::min(m_range.max, boundaries[index + 1]) - boundaries[index]);
 }
 
 void CCurveWalker::WalkXY() {

@@ -150,6 +150,14 @@ TEST_F(CurveTest, ACompositeIsCutAtTheEdgesAndHoldsItsLastValue) {
     EXPECT_EQ(Trace(), (Lines{{{0, 20}, {100, 20}}}));
 }
 
+TEST_F(CurveTest, TheZerosBehindTheSamplesAreOneLineUnlessTheyHaveMarkers) {
+    SetGrid(signal, 1, std::vector{10.0, 40.0});
+    signal.SetXEnd(80);
+    EXPECT_EQ(Trace(), (Lines{{{0, 10}, {1, 40}, {2, 0}, {80, 0}, {100, 0}}}));
+    signal.SetShowMarker(true);
+    EXPECT_EQ(CountWalkedPoints(), 81);
+}
+
 TEST_F(CurveTest, AnXYCurveStartsAtTheFirstSamples) {
     CQZSignal third;
     SetSamples(other, {{-2, 10}, {-1, 20}, {1, 30}});
