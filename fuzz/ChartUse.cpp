@@ -15,21 +15,26 @@ class CNoOutput final : public ICurveOutput {
     void DrawMarkers(std::span<const CPoint>) override {}
 };
 
-void TraceCurve(CQZDiagram& diagram, CQZSignal& signal) {
-    const CQZAxis* yAxis = diagram.YAxis(diagram.GetAxisIndexOfSignal(signal));
-    if (!yAxis)
-        return;
-    const CRect& plot = diagram.Layout().plot;
-    const PlotMapping mapping(plot, diagram.XAxis().GetScale(), yAxis->GetScale(), diagram.GetUnitFactor(signal));
-    const ValueRange range = diagram.XAxis().GetDrawnRange();
+void TraceCurve(CQZSignal& signal, ValueRange range, const PlotMapping& mapping) {
     if (signal.GetSignalType() == SignalType::Composite && !mapping.x.IsLogarithmic() && !mapping.y.IsLogarithmic() &&
-        CompressCurve(signal, range, mapping, plot.Size().cx))
+        CompressCurve(signal, range, mapping, mapping.plot.Size().cx))
         return;
-
     CNoOutput output;
     CCurveTracer tracer(mapping, {signal.GetEnableFill(), signal.IsMarkerVisible()}, output);
     WalkCurve(signal, range, mapping.x, CurveEnd::HoldLastValue, tracer);
     tracer.Finish();
+}
+
+/// On the diagram's plot, and on one so narrow that a few samples crowd.
+void TraceCurve(CQZDiagram& diagram, CQZSignal& signal) {
+    const CQZAxis* yAxis = diagram.YAxis(diagram.GetAxisIndexOfSignal(signal));
+    if (!yAxis)
+        return;
+    signal.SetXYDiagramMode(diagram.GetDiagramType() == DiagramType::XY);
+    for (const CRect& plot : {diagram.Layout().plot, CRect{0, 0, 2, -100}}) {
+        TraceCurve(signal, diagram.XAxis().GetDrawnRange(),
+                   {plot, diagram.XAxis().GetScale(), yAxis->GetScale(), diagram.GetUnitFactor(signal)});
+    }
 }
 
 void ReadSignal(CQZDiagram& diagram, CQZSignal& signal) {

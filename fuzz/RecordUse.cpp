@@ -41,9 +41,10 @@ void ReadSignal(const CSignalData& signal) {
 void Resample(const CRecord& record) {
     constexpr double kRate = 2000;
     constexpr double kDuration = 0.01;
+    constexpr int kMostSignals = 8;
     std::vector<CSignalID> ids;
-    for (const auto& signal : record.Signals())
-        ids.push_back(signal->GetSignalID());
+    for (int index = 0; index < std::min(record.GetSignalCount(), kMostSignals); ++index)
+        ids.push_back(record.GetSignalID(index));
     record.GetContainer()->GetInterpolatedRecord(ids, kRate, record.GetHeader().m_LineFrequency, record.GetOffset(),
                                                  record.GetOffset() + kDuration);
 }
@@ -72,8 +73,6 @@ void ShowRecord(CRecord& record) {
         record.GetSignalViewData().SetSortMode(mode);
         record.BuildViewData();
     }
-    for (const auto& signal : record.Signals())
-        record.GetContainer()->GetChannelName(signal->GetChannelInfo());
     record.GetTimeStamp(kTriggerStamp);
     record.GetFieldValue("triggerdatetime", {});
     record.GetDiagramHeight(record.GetShowStatus());

@@ -28,7 +28,11 @@ constexpr int kMaxSamples = 1 << 25;
 
 /// A formula, and the zeros behind the samples of a grid, go on as far as a client or a file says. This many values
 /// of terms and zeros, shared among the parts of a signal, are what one operation computes point by point.
+#ifdef VELDA_FUZZ
+constexpr int kMaxComputedValues = 1 << 12;  // The full number would pass for a hang under the instrumentation.
+#else
 constexpr int kMaxComputedValues = 1 << 22;
+#endif
 
 /// An X this near to a point of a grid, in steps, differs from it only by rounding.
 constexpr double kGridTolerance = 1e-6;

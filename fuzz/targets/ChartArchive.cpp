@@ -12,7 +12,10 @@ std::string StoreChart(DiagramType type, int xAxisType) {
     diagram.SetXAxisType(xAxisType);
     diagram.SetStyle(DiagramStyle::Legend, true);
     if (type == DiagramType::Time) {
-        CQZSignal& shared = SetSamples(chart.content.Signals().Add(), {{1, 2}, {30, 400}, {50, -6}});
+        diagram.GetSignal(0)->SetSigPartDeltaX(0, 5);
+        CQZSignal& shared = SetSamples(chart.content.Signals().Add(), {});
+        for (int index = 0; index < 12; ++index)
+            shared.SetValueAt(index * index, 40 * index - 200);
         shared.AddComment({30, 4, "Peak"});
         shared.AddInvalidX(40);
         diagram.AddSignal(&shared);
