@@ -76,6 +76,13 @@ const DispatchMember::Handler& ChooseHandler(const DispatchMember& member, WORD 
 
 }  // namespace
 
+std::shared_ptr<void> CDispatchCall::Target() const {
+    std::shared_ptr<void> target = m_object.GetDispatchTarget();
+    if (!target)
+        throw CComError(RPC_E_DISCONNECTED);
+    return target;
+}
+
 void DispatchArgument<int&>::WriteBack() const {
     switch (m_source->vt) {
     case VT_BYREF | VT_I4:
@@ -134,16 +141,13 @@ STDMETHODIMP CDispatchBase::Invoke(DISPID id, REFIID, LCID locale, WORD flags, D
     if (!parameters)
         return E_POINTER;
     const ComPtr<IDispatch> alive(this);
-    CDispatchCall call(*parameters, locale);
+    CDispatchCall call(*this, *parameters, locale);
     const HRESULT status = ComBoundary([&] {
         const DispatchMember* member = GetDispatchMembers().Find(id);
         if (!member)
             throw CComError(DISP_E_MEMBERNOTFOUND);
         const DispatchMember::Handler& handler = ChooseHandler(*member, flags, *parameters);
-        const std::shared_ptr<void> target = GetDispatchTarget();
-        if (!target)
-            throw CComError(RPC_E_DISCONNECTED);
-        Variant value = handler(target.get(), call);
+        Variant value = handler(call);
         if (result && &handler == &member->get)
             *result = value.Detach();
     });

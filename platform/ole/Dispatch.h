@@ -27,10 +27,16 @@
 #include "platform/base/Exposed.h"
 #include "platform/ole/Variant.h"
 
+class CDispatchBase;
+
 /// One call of a member. Arguments are counted from the left; the value of a put is the last.
 class CDispatchCall {
 public:
-    CDispatchCall(const DISPPARAMS& parameters, LCID locale) : m_parameters(parameters), m_locale(locale) {}
+    CDispatchCall(CDispatchBase& object, const DISPPARAMS& parameters, LCID locale)
+        : m_object(object), m_parameters(parameters), m_locale(locale) {}
+
+    /// The object as the class of its table. Throws when it is gone.
+    std::shared_ptr<void> Target() const;
 
     LCID Locale() const { return m_locale; }
     VARIANT& Argument(std::size_t index) {
@@ -41,13 +47,14 @@ public:
     UINT LastArgument() const { return m_lastArgument; }
 
 private:
+    CDispatchBase& m_object;
     const DISPPARAMS& m_parameters;
     LCID m_locale;
     UINT m_lastArgument = 0;
 };
 
 struct DispatchMember {
-    using Handler = std::function<Variant(void* object, CDispatchCall& call)>;
+    using Handler = std::function<Variant(CDispatchCall& call)>;
 
     DISPID id;
     const char* name;
@@ -85,6 +92,8 @@ public:
                         EXCEPINFO* exception, UINT* badArgument) override;
 
 protected:
+    friend class CDispatchCall;
+
     ~CDispatchBase() = default;
 
     virtual const CDispatchMembers& GetDispatchMembers() const = 0;

@@ -52,7 +52,9 @@ template <ExposedPointer Pointer>
 class DispatchArgument<Pointer> {
 public:
     DispatchArgument(VARIANT& source, LCID) : m_object(FindExposed(ObjectIn(source))) {}
-    Pointer Get() const { return dynamic_cast<Pointer>(m_object.get()); }
+    Pointer Get() const {
+        return m_object && !m_object->IsDetached() ? dynamic_cast<Pointer>(m_object.get()) : nullptr;
+    }
 
 private:
     std::shared_ptr<CExposed> m_object;
@@ -108,17 +110,20 @@ struct DispatchSignature {
 
     template <class T, class Function>
     static DispatchMember::Handler Bind(Function function) {
-        return [function](void* object, CDispatchCall& call) {
-            return Call(function, *static_cast<T*>(object), call, std::index_sequence_for<Parameters...>());
+        return [function](CDispatchCall& call) {
+            return Call<T>(function, call, std::index_sequence_for<Parameters...>());
         };
     }
 
 private:
-    template <class Function, class T, std::size_t... Index>
-    static Variant Call(const Function& function, T& object, CDispatchCall& call, std::index_sequence<Index...>) {
+    template <class T, class Function, std::size_t... Index>
+    static Variant Call(const Function& function, CDispatchCall& call, std::index_sequence<Index...>) {
         // Every argument is converted before the function runs, so a bad one changes nothing.
         [[maybe_unused]] std::tuple<DispatchArgument<Parameters>...> arguments{
             DispatchArgument<Parameters>(call.Argument(Index), call.Locale())...};
+        // Only now: asking a script's object for its value runs the script, which may delete ours.
+        const std::shared_ptr<void> target = call.Target();
+        T& object = *static_cast<T*>(target.get());
         Variant result;
         if constexpr (std::is_void_v<Result>)
             std::invoke(function, object, std::get<Index>(arguments).Get()...);

@@ -74,3 +74,14 @@ TEST(ChartLifetime, TheLastReferenceMayGoDuringADragThatScrolls) {
     EXPECT_FALSE(page);
     EXPECT_THROW(diagram.Get<std::string>("Name"), CComError) << "the control has ended";
 }
+
+TEST(ChartLifetime, AnArgumentMayDeleteTheObjectWhileItIsConverted) {
+    EXPECT_EQ(RunScript("js", R"(
+        var chart = new ActiveXObject("ZYNCHART.ZYNChartCtrl.VZ40");
+        var diagram = chart.Diagram(0);
+        function harm() { chart.NumDiagrams = 0; return 3; }
+        try { diagram.NumYAxis = {valueOf: harm, toString: harm}; } catch (error) { WScript.Echo("refused"); }
+        WScript.Echo(chart.NumDiagrams);)")
+                  .output,
+              "refused\n0\n");
+}
