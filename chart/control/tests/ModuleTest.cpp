@@ -146,3 +146,30 @@ TEST(ChartModule, DrawsForAContainerAndIntoMetafiles) {
     EXPECT_HRESULT_SUCCEEDED(host.As<IDataObject>()->GetData(&format, &medium));
     ReleaseStgMedium(&medium);
 }
+
+TEST(ChartModule, ShowsOnlyWhatTheContainerLeavesVisible) {
+    const AtlHost host(kChartProgId, {400, 300});
+    const auto visibleUnder = [&](RECT clip) {
+        const RECT position{0, 100, 400, 300};
+        host.As<IOleInPlaceObject>()->SetObjectRects(&position, &clip);
+        RECT box{};
+        GetClipBox(CWindowDC(host.Window().Handle()).Handle(), &box);
+        return FromWin(box).Size();
+    };
+    EXPECT_EQ(visibleUnder({0, 0, 400, 150}), (CSize{400, 50}));
+    EXPECT_EQ(visibleUnder({0, 0, 400, 50}), CSize{});
+    EXPECT_EQ(visibleUnder({}), (CSize{400, 200}));
+}
+
+TEST(ChartModule, TakesItsOwnKeysBeforeTheContainerDoes) {
+    const AtlHost host(kChartProgId);
+    const auto offer = [&](WPARAM key) {
+        MSG message{host.Window().Handle(), WM_KEYDOWN, key, 1, 0, {}};
+        return host.As<IOleInPlaceActiveObject>()->TranslateAccelerator(&message);
+    };
+    host.Control().Call("TriggerZoomMode");
+    EXPECT_EQ(offer(VK_ESCAPE), S_OK);
+    EXPECT_FALSE(host.Control().Call<bool>("GetZoomMode"));
+    EXPECT_EQ(offer(VK_DOWN), S_OK);
+    EXPECT_EQ(offer(VK_F5), S_FALSE);
+}

@@ -98,7 +98,7 @@ STDMETHODIMP COleControl::FreezeEvents(BOOL freeze) {
 }
 
 void COleControl::FireEventWith(DISPID event, std::span<VARIANT> reversedArguments) {
-    if (m_eventFreezes > 0)
+    if (AreEventsFrozen())
         return;
     const auto alive = KeepAlive();
     m_events.ForEachSink<IDispatch>([&](IDispatch& sink) {

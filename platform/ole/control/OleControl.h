@@ -50,6 +50,8 @@ public:
     void SetModifiedFlag() { m_modified = true; }
     IOleClientSite* ClientSite() const { return m_clientSite.Get(); }
 
+    /// While they are, as during the loading of a page, events are dropped.
+    bool AreEventsFrozen() const { return m_eventFreezes > 0; }
     template <class... Arguments>
     void FireEvent(DISPID event, const Arguments&... arguments) {
         CArgumentList<sizeof...(Arguments)> list(arguments...);
@@ -206,6 +208,7 @@ private:
     CArchive StoreState();
 
     void ActivateInPlace();
+    void CreateControlWindow(IOleInPlaceSite& site);
     void ActivateUI();
     void ApplyWindowStyle();
     void OnFocusChanged(bool hasFocus);

@@ -12,7 +12,7 @@ OLEVERB HandOutVerb(const LONG& verb) {
     return {verb, AllocateForCaller("&Properties..."), 0, OLEVERBATTRIB_ONCONTAINERMENU};
 }
 
-/// Whether the window with the focus asks for a key that the container would otherwise use to navigate.
+/// Whether the window with the focus asks for a key that the container would otherwise use itself.
 bool IsWantedByWindow(const MSG& message) {
     if (message.message != WM_KEYDOWN && message.message != WM_KEYUP)
         return false;
@@ -21,7 +21,17 @@ bool IsWantedByWindow(const MSG& message) {
         return wanted & (DLGC_WANTARROWS | DLGC_WANTALLKEYS);
     if (message.wParam == VK_BACK || message.wParam == VK_DELETE)
         return wanted & DLGC_HASSETSEL;
+    if (message.wParam == VK_ESCAPE || (message.wParam == 'A' && IsKeyDown(VK_CONTROL)))
+        return wanted & DLGC_WANTALLKEYS;
     return message.wParam == VK_TAB && (wanted & DLGC_WANTTAB);
+}
+
+DWORD HeldModifiers() {
+    constexpr DWORD kShift = 1;
+    constexpr DWORD kControl = 2;
+    constexpr DWORD kAlt = 4;
+    return (IsKeyDown(VK_SHIFT) ? kShift : 0) | (IsKeyDown(VK_CONTROL) ? kControl : 0) |
+           (IsKeyDown(VK_MENU) ? kAlt : 0);
 }
 
 }  // namespace
@@ -90,16 +100,22 @@ void COleControl::ActivateInPlace() {
     const auto site = QueryAs<IOleInPlaceSite>(m_clientSite.Get());
     if (!site || site->CanInPlaceActivate() != S_OK)
         throw CComError(OLE_E_NOT_INPLACEACTIVE);
+    if (!std::exchange(m_inPlaceSite, site) && FAILED(site->OnInPlaceActivate()))
+        m_inPlaceSite = nullptr;
+    // The site may have called back, to end the activation or to complete it.
     if (!m_inPlaceSite)
-        ThrowIfFailed(site->OnInPlaceActivate());
-    m_inPlaceSite = site;
+        throw CComError(OLE_E_NOT_INPLACEACTIVE);
+    if (!HasWindow())
+        CreateControlWindow(*site.Get());
+}
 
+void COleControl::CreateControlWindow(IOleInPlaceSite& site) {
     HWND parent = nullptr;
     RECT position = ToWin(m_posRect);
     RECT clip = position;
     OLEINPLACEFRAMEINFO frameInfo{sizeof frameInfo, FALSE, nullptr, nullptr, 0};
-    site->GetWindow(&parent);
-    site->GetWindowContext(&m_frame, &m_document, &position, &clip, &frameInfo);
+    site.GetWindow(&parent);
+    site.GetWindowContext(&m_frame, &m_document, &position, &clip, &frameInfo);
 
     m_posRect = FromWin(position);
     if (!Create({.className = RegisterWindowClass("VeldaControl", CS_DBLCLKS | CS_HREDRAW | CS_VREDRAW),
@@ -162,9 +178,10 @@ STDMETHODIMP COleControl::SetObjectRects(LPCRECT position, LPCRECT clip) {
         m_posRect = FromWin(Required(position));
         if (!HasWindow())
             return;
-        const CRect visible = clip ? m_posRect.Intersection(FromWin(*clip)) : m_posRect;
+        // A container that does not clip may leave that rectangle empty.
+        const CRect visible = clip && !IsRectEmpty(clip) ? m_posRect.Intersection(FromWin(*clip)) : m_posRect;
         Unique<HRGN> region;
-        if (visible != m_posRect && !visible.IsEmpty()) {
+        if (visible != m_posRect) {
             const RECT inWindow = ToWin(visible.Moved(-m_posRect.left, -m_posRect.top));
             region.reset(CreateRectRgnIndirect(&inWindow));
         }
@@ -214,11 +231,14 @@ STDMETHODIMP COleControl::EnumAdvise(IEnumSTATDATA** connections) {
 STDMETHODIMP COleControl::TranslateAccelerator(MSG* message) {
     if (!message)
         return E_POINTER;
-    if (!IsWantedByWindow(*message))
-        return S_FALSE;
-    TranslateMessage(message);
-    DispatchMessageA(message);
-    return S_OK;
+    if (IsWantedByWindow(*message)) {
+        TranslateMessage(message);
+        DispatchMessageA(message);
+        return S_OK;
+    }
+    // This is where a container moves the focus on at a Tab.
+    const auto site = QueryAs<IOleControlSite>(m_inPlaceSite.Get());
+    return site && site->TranslateAccelerator(message, HeldModifiers()) == S_OK ? S_OK : S_FALSE;
 }
 
 void COleControl::ApplyWindowStyle() {
