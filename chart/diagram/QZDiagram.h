@@ -183,8 +183,8 @@ public:
     void Draw(CDC& dc);
     /// Repaints the signals between the rectangle's left and right edges, and returns the X values there.
     ValueRange RedrawXStrip(CDC& dc, const CRect& strip);
-    /// Draws with XOR, so that a second call erases. Without a pen, the cursor's own is used against the background.
-    void DrawCursorLine(int cursor, CDC& dc, CursorPoints points, std::optional<LinePen> pen = std::nullopt);
+    /// On the screen it draws with XOR, so that a second call erases.
+    void DrawCursorLine(int cursor, CDC& dc, CursorPoints points);
     void DrawCaret(CDC& dc);
 
     // Archive; see DiagramArchive.h

@@ -57,10 +57,8 @@ public:
     [[nodiscard]] CSize LPtoHIMETRIC(CSize size) const { return DPtoHIMETRIC(LPtoDP(size)); }
     [[nodiscard]] CSize HIMETRICtoLP(CSize size) const { return DPtoLP(HIMETRICtoDP(size)); }
 
-    // Clipping. Rectangles are in logical units, regions in device units.
+    // Clipping, in logical units.
     void IntersectClipRect(const CRect& rect);
-    void SelectClipRgn(HRGN region) { Set(::SelectClipRgn, region); }
-    void ClearClipping() { SelectClipRgn(nullptr); }
     /// Whether no output can show. Never so for a metafile.
     bool IsClippedAway() const;
 

@@ -160,6 +160,14 @@ TEST_F(ChartOutput, PrintCtrlFitsEverythingIntoTheRectangle) {
     EXPECT_EQ(Diagram(0).Get<int>("MinimumHeight"), 2000);
 }
 
+TEST_F(ChartOutput, DrawsNothingOutsideTheClippingOfTheHost) {
+    CPicture picture(CSize{600, 600});
+    picture.DC().IntersectClipRect({0, 0, 600, 300});
+    chart.Call("PrintCtrl", OpaqueArgument{picture.DC().Handle()}, 0, 0, 600, 600);
+    EXPECT_EQ(CurvesIn(picture), "01");
+    EXPECT_EQ(picture.CountPixels(kWhite, {0, 300, 600, 600}), 600 * 300);
+}
+
 TEST_F(ChartOutput, CopiesThePictureInTheSizeAskedFor) {
     const CPicture before = Screenshot();
     chart.Call("CopyToClipboard", 16, 12);

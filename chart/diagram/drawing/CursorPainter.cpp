@@ -56,20 +56,17 @@ void DrawHairLines(CDC& dc, CQZDiagram& diagram, int cursor, CursorPoints points
 
 }  // namespace
 
-void CQZDiagram::DrawCursorLine(int cursor, CDC& dc, CursorPoints points, std::optional<LinePen> pen) {
+void CQZDiagram::DrawCursorLine(int cursor, CDC& dc, CursorPoints points) {
     if (!m_enabled || cursor < 0 || cursor >= kCursorCount || !m_cursors.IsDrawn(cursor) || dc.IsClippedAway())
         return;
-    if (!pen) {
-        pen = m_cursors[cursor].pen;
-        pen->color ^= m_backgroundColor;
-    }
 
-    // Page description languages have no XOR, and nothing is erased from paper: it gets the resulting colour.
-    const bool onPaper = !dc.IsMetafile() && dc.GetDeviceCaps(TECHNOLOGY) == DT_RASPRINTER;
+    // Page description languages have no XOR, and a metafile may end up in one. Nothing is erased there anyway.
+    const bool onScreen = !dc.IsMetafile() && dc.GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
+    const LinePen& pen = m_cursors[cursor].pen;
     const SavedDC saved(dc);
-    dc.SetROP2(onPaper ? R2_COPYPEN : R2_XORPEN);
+    dc.SetROP2(onScreen ? R2_XORPEN : R2_COPYPEN);
     dc.SetBkMode(TRANSPARENT);
-    CPenEx linePen(pen->style, pen->width, onPaper ? pen->color ^ m_backgroundColor : pen->color);
+    CPenEx linePen(pen.style, pen.width, onScreen ? pen.color ^ m_backgroundColor : pen.color);
     linePen.SelectInto(dc);
 
     if (HasValueAxes() && !m_yAxes.empty())

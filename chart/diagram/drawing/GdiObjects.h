@@ -38,7 +38,11 @@ private:
 class CPenEx : public CGdiObjectEx<HPEN, OBJ_PEN, BLACK_PEN> {
 public:
     /// A negative width counts as 0.
-    CPenEx(int style, int width, Color color) : CGdiObjectEx(CreatePen(style, std::max(width, 0), color)) {}
+    CPenEx(int style, int width, Color color) : CGdiObjectEx(CreatePen(style, std::clamp(width, 0, kWidest), color)) {}
+
+private:
+    /// A centimetre on a printer. With thousands of units, one paint would take minutes.
+    static constexpr int kWidest = 250;
 };
 
 class CBrushEx : public CGdiObjectEx<HBRUSH, OBJ_BRUSH, NULL_BRUSH> {

@@ -26,7 +26,6 @@ void DrawFigure(CDC& dc, Figure::Kind kind, std::span<const CPoint> points) {
 
 void ClipTo(CDC& dc, const CRect& rect, Strip strip) {
     const int left = std::max(rect.left, strip.left);
-    dc.ClearClipping();
     dc.IntersectClipRect({left, rect.top, std::max(left, std::min(rect.right, strip.right)), rect.bottom});
 }
 

@@ -18,7 +18,7 @@ struct Strip {
     int right = std::numeric_limits<int>::max();
 };
 
-/// Replaces the clipping by the share of a rectangle that lies in the strip.
+/// Narrows the clipping to the share of a rectangle that lies in the strip.
 void ClipTo(CDC& dc, const CRect& rect, Strip strip);
 
 /// Fills a rectangle, over its shadow if the diagram has that style.

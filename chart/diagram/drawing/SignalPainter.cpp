@@ -43,21 +43,26 @@ void DrawSignal(CDC& dc, CQZDiagram& diagram, std::span<const DrawEntry> entries
     }
 }
 
-}  // namespace
-
-void DrawSignals(CDC& dc, CQZDiagram& diagram, Strip strip) {
+/// The entries from `first` up to `end`.
+void DrawLayer(CDC& dc, CQZDiagram& diagram, std::span<const DrawEntry> entries, int first, int end, Strip strip) {
+    if (first == end)
+        return;
     const SavedDC saved(dc);
     const CRect& plot = diagram.Layout().plot;
     ClipTo(dc, {plot.left, plot.top, plot.right + 1, plot.bottom - 1}, strip);
     diagram.Owner().SelectChartFont(dc, ChartFont::Axis);
     dc.SetPolyFillMode(WINDING);
+    for (int ordinal = first; ordinal < end; ++ordinal)
+        DrawSignal(dc, diagram, entries, ordinal, strip);
+}
 
+}  // namespace
+
+void DrawSignals(CDC& dc, CQZDiagram& diagram, Strip strip) {
     const std::vector<DrawEntry> entries = DrawingOrder(diagram);
     const auto overGrid = std::ranges::lower_bound(entries, diagram.GetGridZOrder(), {}, &DrawEntry::zOrder);
     const int underGrid = Saturate(overGrid - entries.begin());
-    for (int ordinal = 0; ordinal < underGrid; ++ordinal)
-        DrawSignal(dc, diagram, entries, ordinal, strip);
+    DrawLayer(dc, diagram, entries, 0, underGrid, strip);
     DrawGrid(dc, diagram, strip);
-    for (int ordinal = underGrid; ordinal < CountOf(entries); ++ordinal)
-        DrawSignal(dc, diagram, entries, ordinal, strip);
+    DrawLayer(dc, diagram, entries, underGrid, CountOf(entries), strip);
 }
