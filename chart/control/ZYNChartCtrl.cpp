@@ -104,7 +104,7 @@ void CZYNChartCtrl::OnDraw(CDC& dc, const CRect& bounds, const CRect& invalid) {
     // A container may also ask for a picture of another size or on another device, which the window must not notice.
     const bool isOwnPicture =
         dc.GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY && (!HasWindow() || bounds.Size() == GetClientRect().Size());
-    if (HasWindow() && !std::exchange(m_handleExistsFired, true))
+    if (HasWindow() && !AreEventsFrozen() && !std::exchange(m_handleExistsFired, true))
         Fire(ChartEvent::HandleExists);
 
     if (isOwnPicture)

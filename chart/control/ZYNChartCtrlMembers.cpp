@@ -17,6 +17,8 @@ enum PutEffect : unsigned {
     kReachesDiagrams = 1 << 1,
     kReachesToolTip = 1 << 2,
     kOnlyIfChanged = 1 << 3,
+    kLeavesUnmodified = 1 << 4,
+    kShowsUnsaved = kInvalidates | kLeavesUnmodified,
     kShowsAtOnce = kOnlyIfChanged | kReachesDiagrams | kInvalidates,
 };
 
@@ -26,7 +28,8 @@ void Put(Chart& chart, T& setting, const T& value, Redraw level, unsigned effect
         return;
     const ModuleLock lock;
     setting = value;
-    chart.SetModifiedFlag();
+    if (!(effects & kLeavesUnmodified))
+        chart.SetModifiedFlag();
     if (level != Redraw::None)
         chart.SetRedrawLevel(level);
     if (effects & kReachesDiagrams)
@@ -250,36 +253,36 @@ const DispatchTable<CZYNChartCtrl>& CZYNChartCtrl::Members() {
         Setting<&S::gridLineWidth, Diagrams, kOnlyIfChanged>(52, "GridLineWidth"),
         Property(53, "NumSignals", &GetNumSignals, &Chart::SetNumSignals),
         Method(54, "Signals", [](Chart& chart, short index) { return chart.Content().Signals().Get(index); }),
-        Setting<&S::autoZoomOff>(55, "AutoZoomOff"),
-        Setting<&S::showSelection, Diagrams, kInvalidates>(56, "ShowSelection"),
+        Setting<&S::autoZoomOff, None, kLeavesUnmodified>(55, "AutoZoomOff"),
+        Setting<&S::showSelection, Diagrams, kShowsUnsaved>(56, "ShowSelection"),
         Property(57, "EditMode", &Get<&S::editMode>, kOf<&Chart::Keyboard, &CChartKeyboard::SetEditMode>),
-        Setting<&S::cursorBarEnabled, Layout, kInvalidates>(58, "CursorBarEnabled"),
-        Setting<&S::cursorBarConnected, Diagrams, kInvalidates>(59, "CursorBarConnected"),
-        Setting<&S::cursorBarMin, Diagrams, kInvalidates>(60, "CursorBarMin"),
-        Setting<&S::cursorBarMax, Diagrams, kInvalidates>(61, "CursorBarMax"),
+        Setting<&S::cursorBarEnabled, Layout, kShowsUnsaved>(58, "CursorBarEnabled"),
+        Setting<&S::cursorBarConnected, Diagrams, kShowsUnsaved>(59, "CursorBarConnected"),
+        Setting<&S::cursorBarMin, Diagrams, kShowsUnsaved>(60, "CursorBarMin"),
+        Setting<&S::cursorBarMax, Diagrams, kShowsUnsaved>(61, "CursorBarMax"),
         Method(62, "RemoveSignal", &Chart::RemoveSignal),
-        Setting<&S::useAbsoluteHeight, Layout>(63, "UseAbsoluteHeight"),
+        Setting<&S::useAbsoluteHeight, Layout, kLeavesUnmodified>(63, "UseAbsoluteHeight"),
         Method(64, "CopySelectionToClipboard", &CopySelectionToClipboard),
         Method(65, "SetPageRect", &SetPageRect),
         Method(66, "GetNumberPages", &GetNumberPages),
         Method(67, "PrintPage", &PrintPage),
-        Setting<&S::printSelection>(68, "PrintSelection"),
+        Setting<&S::printSelection, None, kLeavesUnmodified>(68, "PrintSelection"),
         Method(69, "MoveCaret", &MoveCaret),
         DiagramFont<ChartFont::Symbol>(70, "SymbolFont"),
         Setting<&S::showToolTips, None, kReachesToolTip>(71, "ShowToolTips"),
         Setting<&S::toolTipDelay, None, kReachesToolTip>(72, "ToolTipDelay"),
         Setting<&S::toolTipDistance>(73, "ToolTipDistance"),
         Method(74, "GetModifierFlags", [](Chart& chart) { return chart.Mouse().GetModifierFlags(); }),
-        Setting<&S::modifyCursor>(75, "ModifyCursor"),
+        Setting<&S::modifyCursor, None, kLeavesUnmodified>(75, "ModifyCursor"),
         Method(76, "GetFilteredSignals", &FilterSignals),
         Method(77, "CopySelectionToEnhMetafile", &CopySelectionToEnhMetafile),
         Method(78, "GetDragDropDiagram", &GetDragDropDiagram),
         Method(79, "AddUnit", [](Chart&, std::string_view unit, std::string_view name) { AddUnitSymbol(unit, name); }),
-        Setting<&S::alwaysShowSelection, Diagrams, kInvalidates>(80, "AlwaysShowSelection"),
+        Setting<&S::alwaysShowSelection, Diagrams, kShowsUnsaved>(80, "AlwaysShowSelection"),
         FlagsSetting<&S::pageEnabled>(81, "PropPageEnabled"),
         Property(82, "ToolTipFont", [](Chart& chart) { return chart.ToolTip().Font().GetFontDispatch(); },
                  kOf<&Chart::ToolTip, &CChartToolTip::SetFont>),
-        Setting<&S::reportResizing>(83, "ReportResizing"),
+        Setting<&S::reportResizing, None, kLeavesUnmodified>(83, "ReportResizing"),
         Method(84, "CopyDiagramToClipboard", &CopyDiagramToClipboard),
         Method(85, "CalculateHeight", kOf<&Chart::Printer, &CChartPrinter::CalculateHeight>),
         Property(DISPID_BACKCOLOR, "BackColor", &Chart::GetBackColor, &Chart::SetBackColor),

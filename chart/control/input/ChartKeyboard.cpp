@@ -51,7 +51,6 @@ void CChartKeyboard::SetEditMode(bool on) {
         if (m_mode == KeyboardMode::Caret)
             SetMode(m_control.Settings().cursorBarEnabled ? KeyboardMode::Cursor2 : KeyboardMode::None);
     }
-    m_control.SetModifiedFlag();
     m_control.RequestRedraw(Redraw::Diagrams);
 }
 

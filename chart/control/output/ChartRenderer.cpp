@@ -35,8 +35,13 @@ void CChartRenderer::ShowMessage(const std::string& text) {
 }
 
 void CChartRenderer::ShowPendingMessage() {
-    if (const auto text = std::exchange(m_pendingMessage, std::nullopt))
-        MessageBoxA(m_control.Handle(), text->c_str(), LoadResourceString(IDS_USER_TYPE_NAME).c_str(), MB_OK);
+    const auto text = std::exchange(m_pendingMessage, std::nullopt);
+    if (!text || m_showingMessage)
+        return;
+    // The box takes the focus and gives it back. Both redraw the chart, which must not bring up the next box.
+    const ScopedValue showing(m_showingMessage, true);
+    MessageBoxA(m_control.Handle(), text->c_str(), LoadResourceString(IDS_USER_TYPE_NAME).c_str(), MB_OK);
+    m_control.UpdateWindow();
 }
 
 void CChartRenderer::ShowSelection(bool onScreen) {

@@ -60,4 +60,5 @@ private:
     OutputScale m_scale;
     bool m_inDraw = false;
     std::optional<std::string> m_pendingMessage;
+    bool m_showingMessage = false;
 };

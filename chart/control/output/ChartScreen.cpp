@@ -4,6 +4,20 @@
 #include "chart/control/output/CursorBarPainter.h"
 #include "chart/objects/Rectangles.h"
 
+namespace {
+
+/// Where the hair lines and crosses of the cursors were drawn last.
+auto CursorMarksOf(const CChartContent& content) {
+    std::vector<decltype(ShownSignal::cursorPoints)> marks;
+    for (const CQZDiagram* diagram : content.EnabledDiagrams()) {
+        for (const ShownSignal& shown : diagram->ShownSignals())
+            marks.push_back(shown.cursorPoints);
+    }
+    return marks;
+}
+
+}  // namespace
+
 void CChartScreen::Paint(CDC& dc, const CRect& bounds, const CRect& invalid) {
     if (bounds.IsEmpty())
         return;
@@ -15,12 +29,15 @@ void CChartScreen::Paint(CDC& dc, const CRect& bounds, const CRect& invalid) {
         dc.IntersectClipRect(exposed);
 
         FitTo(bounds.Size());
-        restIsOutdated = m_picture && exposed.Size() != bounds.Size() &&
-                         m_control.RedrawState().GetRedrawLevel() >= Redraw::Diagrams;
+        const bool isNewPicture = m_picture && m_control.RedrawState().GetRedrawLevel() >= Redraw::Diagrams;
+        const auto marks = CursorMarksOf(m_control.Content());
         UpdatePicture(m_picture ? *m_picture : dc, ClientToLogical(exposed));
         if (m_picture)
             dc.BitBlt(exposed, *m_picture, exposed.TopLeft());
         DrawOverlays(dc);
+        // New data under a cursor moves its hair line, which runs through the whole plot.
+        restIsOutdated =
+            exposed.Size() != bounds.Size() && (isNewPicture || marks != CursorMarksOf(m_control.Content()));
     });
     const bool scrollBarChanged = m_control.GetClientRect().Size() != bounds.Size();
     if (restIsOutdated || scrollBarChanged)

@@ -5,13 +5,6 @@ namespace {
 constexpr CSize kColorInset = {4, 3};
 constexpr int kFocusGap = 2;
 
-void DrawFrame(CDC& dc, const CRect& rect, Color topAndLeft, Color bottomAndRight) {
-    dc.FillSolidRect({rect.left, rect.top, rect.right - 1, rect.top + 1}, topAndLeft);
-    dc.FillSolidRect({rect.left, rect.top, rect.left + 1, rect.bottom - 1}, topAndLeft);
-    dc.FillSolidRect({rect.right - 1, rect.top, rect.right, rect.bottom}, bottomAndRight);
-    dc.FillSolidRect({rect.left, rect.bottom - 1, rect.right, rect.bottom}, bottomAndRight);
-}
-
 void DrawDottedFrame(CDC& dc, const CRect& rect) {
     for (int x = rect.left; x < rect.right; x += 2) {
         dc.SetPixel({x, rect.top}, kBlack);
@@ -26,10 +19,10 @@ void DrawDottedFrame(CDC& dc, const CRect& rect) {
 void DrawThumb(CDC& dc, const CRect& rect, Color color, bool active) {
     const CRect inner = rect.Inflated(-kColorInset.cx, -kColorInset.cy);
     dc.FillSolidRect(rect, GetSysColor(COLOR_3DFACE));
-    DrawFrame(dc, rect, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
+    dc.Draw3dRect(rect, GetSysColor(COLOR_3DHILIGHT), GetSysColor(COLOR_3DSHADOW));
     dc.FillSolidRect(inner, color);
     if (active) {
-        DrawFrame(dc, rect.Inflated(1, 1), kBlack, kBlack);
+        dc.Draw3dRect(rect.Inflated(1, 1), kBlack, kBlack);
         DrawDottedFrame(dc, inner.Inflated(kFocusGap, kFocusGap));
     }
 }
@@ -44,7 +37,7 @@ void PaintCursorBar(CDC& dc, const CCursorBar& bar, Color background) {
     if (track.IsEmpty())
         return;
     const CRect groove{track.left - 1, track.top + 1, AddCoordinates(track.right, 1), track.bottom - 4};
-    DrawFrame(dc, groove, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHILIGHT));
+    dc.Draw3dRect(groove, GetSysColor(COLOR_3DSHADOW), GetSysColor(COLOR_3DHILIGHT));
 
     const SavedDC saved(dc);
     dc.IntersectClipRect(track);

@@ -105,6 +105,7 @@ TEST_F(ChartAutomation, LiveDataRepaintsOnlyItsStrip) {
     FillDiagrams();
     const Object signal = Signal(0);
     signal.Call("ClearAll");
+    signal.Put("ShowYHairCursor1", true);
     Repaint();
     const auto append = [&](double from, double to) {
         const Variant rows = MakeArray(VT_R8, {2, 2});
@@ -118,6 +119,10 @@ TEST_F(ChartAutomation, LiveDataRepaintsOnlyItsStrip) {
     const CRect curve = Screenshot().BoundsOf(CurveColor(0));
     EXPECT_NEAR(curve.top, At(0, 0, 50).y, 2);
     EXPECT_GT(Screenshot().CountPixels(CurveColor(0), CRect::FromCorners(At(0, 30, 50), At(0, 40, -50))), 50);
+
+    const CPicture patched = Screenshot();
+    Repaint();
+    EXPECT_TRUE(Screenshot() == patched) << "the hair line has moved outside the strip too";
 }
 
 TEST_F(ChartAutomation, APartialPaintLeavesNoMixOfOldAndNew) {
@@ -140,13 +145,15 @@ TEST_F(ChartAutomation, FontsChangedInPlaceRepaint) {
     EXPECT_EQ(At(0, 0, 0).x, plotLeft);
 }
 
-TEST_F(ChartAutomation, HandleExistsComesOnceAtTheFirstPaint) {
+TEST_F(ChartAutomation, HandleExistsComesOnceAtTheFirstPaintThatIsHeard) {
     const TestWindow parent;
     const CControlHost other(kChartClassId, parent.Handle(), {0, 0, 400, 300});
     const Object control(other.Dispatch());
     const EventLog log(control, [&](DISPID, auto) { control.Put("NumDiagrams", 0); });
-    control.Call("Refresh");
-    control.Call("Refresh");
+    for (const BOOL frozen : {TRUE, FALSE, FALSE}) {
+        QueryAs<IOleControl>(control.Dispatch())->FreezeEvents(frozen);
+        control.Call("Refresh");
+    }
     EXPECT_EQ(log.Count(static_cast<DISPID>(ChartEvent::HandleExists)), 1);
 }
 
@@ -194,4 +201,18 @@ TEST_F(ChartAutomation, AMessageOfTheDrawingWaitsForItsEnd) {
     Repaint();
     EXPECT_EQ(user.Count(), 1);
     EXPECT_EQ(Screenshot().CountPixels(CurveColor(1)), 0);
+}
+
+TEST_F(ChartAutomation, AMessageDoesNotBringItselfBackThroughTheFocus) {
+    window.Focus();
+    PumpMessages();
+    Diagram(0).Put("XAxisType", 0);
+    int boxes = 0;
+    const PopupWatcher user([&](CWindow box) {
+        if (++boxes > 2)
+            Diagram(0).Put("XAxisType", 4);
+        PostCommand(box, IDOK);
+    });
+    Repaint();
+    EXPECT_EQ(boxes, 1);
 }
