@@ -21,34 +21,10 @@ IID EventsIdOf(const CDispatchDriver& control) {
     return id;
 }
 
-/// The type as a dispatch table names it.
-VARTYPE TypeOf(ITypeInfo& owner, const TYPEDESC& type) {
-    if (type.vt == VT_PTR) {
-        const VARTYPE target = TypeOf(owner, *type.lptdesc);
-        return target == VT_DISPATCH ? target : static_cast<VARTYPE>(VT_BYREF | target);
-    }
-    if (type.vt != VT_USERDEFINED)
-        return type.vt;
-    ComPtr<ITypeInfo> named;
-    TYPEATTR* attributes = nullptr;
-    ThrowIfFailed(owner.GetRefTypeInfo(type.hreftype, &named));
-    ThrowIfFailed(named->GetTypeAttr(&attributes));
-    const VARTYPE result =
-        attributes->typekind == TKIND_ALIAS ? TypeOf(*named.Get(), attributes->tdescAlias) : VARTYPE{VT_DISPATCH};
-    named->ReleaseTypeAttr(attributes);
-    return result;
-}
-
 std::string Describe(const char* kind, DISPID id, const std::string& name, VARTYPE type,
                      const std::vector<VARTYPE>& parameters = {}) {
     return name + ": " + kind + ", id " + std::to_string(id) + ", type " + std::to_string(type) + ", parameters " +
            testing::PrintToString(parameters);
-}
-
-std::string NameOf(ITypeInfo& info, MEMBERID id) {
-    BSTR name = nullptr;
-    info.GetDocumentation(id, &name, nullptr, nullptr, nullptr);
-    return FromBstr(UniqueBstr(name).get());
 }
 
 std::string DescribeFunction(ITypeInfo& info, const FUNCDESC& function) {
@@ -87,6 +63,29 @@ std::set<std::string> DescribeInterface(ITypeInfo& info) {
 }
 
 }  // namespace
+
+VARTYPE TypeOf(ITypeInfo& owner, const TYPEDESC& type) {
+    if (type.vt == VT_PTR) {
+        const VARTYPE target = TypeOf(owner, *type.lptdesc);
+        return target == VT_DISPATCH ? target : static_cast<VARTYPE>(VT_BYREF | target);
+    }
+    if (type.vt != VT_USERDEFINED)
+        return type.vt;
+    ComPtr<ITypeInfo> named;
+    TYPEATTR* attributes = nullptr;
+    ThrowIfFailed(owner.GetRefTypeInfo(type.hreftype, &named));
+    ThrowIfFailed(named->GetTypeAttr(&attributes));
+    const VARTYPE result =
+        attributes->typekind == TKIND_ALIAS ? TypeOf(*named.Get(), attributes->tdescAlias) : VARTYPE{VT_DISPATCH};
+    named->ReleaseTypeAttr(attributes);
+    return result;
+}
+
+std::string NameOf(ITypeInfo& info, MEMBERID id) {
+    BSTR name = nullptr;
+    info.GetDocumentation(id, &name, nullptr, nullptr, nullptr);
+    return FromBstr(UniqueBstr(name).get());
+}
 
 AtlHost::AtlHost(const char* progId, CSize size) : m_window(size) {
     using CreateControl = HRESULT(WINAPI*)(LPCOLESTR, HWND, IStream*, IUnknown**, IUnknown**, REFIID, IUnknown*);

@@ -74,6 +74,10 @@ ProgramResult RunScript(const std::string& extension, const std::string& script)
 ComPtr<IStream> MakeStream(std::string_view content = {});
 std::string ContentOf(IStream& stream);
 
+/// The type as a dispatch table names it.
+VARTYPE TypeOf(ITypeInfo& owner, const TYPEDESC& type);
+std::string NameOf(ITypeInfo& info, MEMBERID id);
+
 /// Holds a table against the type library of a module beside the test program: the same members, with the same ids,
 /// kinds and types. `unlisted` are the members that the library leaves out.
 void ExpectTableMatchesTypeLibrary(const CDispatchMembers& table, const std::string& moduleName,
