@@ -62,7 +62,7 @@ struct Event {
     std::size_t channel;
     bool on;
 
-    auto operator<=>(const Event&) const = default;
+    auto operator<=>(const Event&) const = default;  // NOLINT(modernize-use-nullptr): misreads the 0 in a <=> b < 0
 };
 
 std::set<Event> ListEvents(const SampleRecord& record) {

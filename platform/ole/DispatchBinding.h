@@ -147,8 +147,7 @@ template <class Result, class Class, class... Parameters>
 DispatchSignature<Result, Parameters...> SignatureOf(Result (*)(Class&, Parameters...));
 template <class Field, class Class>
 requires std::is_object_v<Field> DispatchSignature<Field> SignatureOf(Field Class::*);
-template <class Lambda>
-requires std::is_class_v<Lambda>
+template <class Lambda, class = decltype(&Lambda::operator())>
 auto SignatureOf(Lambda lambda) -> decltype(SignatureOf(+lambda));
 
 template <class Function>

@@ -15,8 +15,8 @@ inline Numbers ToVector(std::span<const double> numbers) {
     return {numbers.begin(), numbers.end()};
 }
 
-inline auto IsNear(Numbers expected, double tolerance = 1e-9) {
-    return testing::Pointwise(testing::DoubleNear(tolerance), std::move(expected));
+inline auto IsNear(const Numbers& expected, double tolerance = 1e-9) {
+    return testing::Pointwise(testing::DoubleNear(tolerance), expected);
 }
 
 /// Text in which "|" ends a line.
