@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kVersion = 6;
 constexpr int kMaxDivisions = 32767;
+/// More marks than this merge on any output, and an archive can ask for them on thousands of axes.
+constexpr int kMaxDrawnDivisions = 1000;
 constexpr double kMaxZoom = 1e6;
 
 double ValueOf(const TickLevel& level, int index) {
@@ -119,7 +121,7 @@ void CQZAxis::CalcTicks(bool textPoints, int pixelSpan, int labelDistance) {
                            .labelDistance = labelDistance};
     if (request.wholeNumbers)
         SetDivisionsQuiet(std::max(Saturate(std::floor(request.End()) - std::floor(request.Start()) + 0.1), 1));
-    request.divisions = m_state.divisions;
+    request.divisions = request.wholeNumbers ? m_state.divisions : std::min(m_state.divisions, kMaxDrawnDivisions);
     if (request == m_tickRequest)
         return;
 

@@ -163,6 +163,12 @@ TEST_F(Axis, TextPointsGetWholeNumbers) {
     EXPECT_EQ(axis.GetDivisions(), 32767);
 }
 
+TEST_F(Axis, TicksStayFewerThanCouldBeSeen) {
+    Calc(0, 100, 32767);
+    EXPECT_EQ(axis.GetDivisions(), 32767);
+    EXPECT_NEAR(axis.GetTickCount(), 1001, 1);
+}
+
 TEST_F(Axis, TickSearchEndsOnAnyRange) {
     const ValueRange ranges[] = {{-100, 100},     {-5, -2},     {1, 1 + 3e-16}, {0, kInfinity}, {kInvalidValue, 1},
                                  {-1e308, 1e308}, {0, 1.7e308}, {0, 5e-324},    {1e9, 1e18},    {1e-300, 1e300}};
