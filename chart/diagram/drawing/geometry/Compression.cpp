@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "chart/diagram/drawing/geometry/CurveWalk.h"
 #include "chart/objects/QZSignal.h"
 
 namespace {
@@ -69,7 +70,7 @@ void CCompressor::AddPart(const CQZSignalPart& part, double partStart, ValueRang
         AddBand(span, *band);
     else if (sine && m_columnWidth >= kMinSamplesForAnalytic * part.GetDeltaX())
         AddSine(*sine, part.GetOutputFactor(), partStart, span);
-    else if (part.GetDeltaX() > m_columnWidth)
+    else if (part.GetDeltaX() > m_columnWidth || IsGridTooFine(part, span))
         AddSparse(part, partStart, span);
     else
         AddScanned(span);
@@ -112,6 +113,7 @@ void CCompressor::AddSine(const FORMEL& sine, double factor, double partStart, V
 }
 
 /// For a part whose samples lie columns apart, as in a record of several rates: follows the line between them.
+/// It also serves to probe a formula whose grid is too fine.
 void CCompressor::AddSparse(const CQZSignalPart& part, double partStart, ValueRange span) {
     AddColumns(span, [&](double from, double to) {
         ValueRange values;

@@ -38,6 +38,8 @@ private:
     void AddSamples(const CQZSignalPart& part, int first, int end);
     void SkipZeros(double x);
     void Add(ValuePoint point, bool isSample);
+    std::vector<ValueRange> TooFineSpans() const;
+    ValuePoint Probe(ValueRange span);
     std::vector<double> SortedInvalidX() const;
     bool IsAtSample() const { return !m_signal.GetDrawDiscrete() || m_signal.IsSamplePoint(); }
 
@@ -124,7 +126,15 @@ void CCurveWalker::WalkComposite(CurveEnd end) {
     ValuePoint last = {std::min(m_range.min, m_signal.GetXEnd()), 0};
     last.y = *m_signal.GetValueAt(last.x);
     Add(last, false);
+    const std::vector<ValueRange> tooFine = TooFineSpans();
+    auto nextTooFine = tooFine.begin();
     while (const auto point = m_signal.GetNextPoint()) {
+        if (nextTooFine != tooFine.end() && point->x >= nextTooFine->min) {
+            last = Probe(*nextTooFine++);
+            if (last.x >= std::min(m_range.max, m_signal.GetXEnd()))
+                break;
+            continue;
+        }
         if (!(point->x <= m_range.max)) {
             Add({m_range.max, *m_signal.PeekValueAt(m_range.max)}, false);
             return;
@@ -148,6 +158,32 @@ void CCurveWalker::SkipZeros(double x) {
         return;
     const std::span<const double> boundaries = m_signal.GetPartBoundaries();
     part->SkipPointsBefore(std::min(m_range.max, boundaries[index + 1]) - boundaries[index]);
+}
+
+/// In ascending order.
+std::vector<ValueRange> CCurveWalker::TooFineSpans() const {
+    std::vector<ValueRange> spans;
+    const std::span<const double> boundaries = m_signal.GetPartBoundaries();
+    for (int index = 0; index < m_signal.GetNumParts(); ++index) {
+        const CQZSignalPart& part = *m_signal.GetPart(index);
+        const ValueRange span = {std::max(boundaries[index], m_range.min),
+                                 std::min(boundaries[index + 1], m_range.max)};
+        if (IsGridTooFine(part, span))
+            spans.push_back(span);
+    }
+    return spans;
+}
+
+/// Returns the last point, from which the iteration goes on.
+ValuePoint CCurveWalker::Probe(ValueRange span) {
+    constexpr int kProbes = 4096;
+    ValuePoint point;
+    for (int probe = 0; probe <= kProbes; ++probe) {
+        point.x = std::lerp(span.min, span.max, static_cast<double>(probe) / kProbes);
+        point.y = *m_signal.GetValueAt(point.x);
+        Add(point, false);
+    }
+    return point;
 }
 
 void CCurveWalker::WalkXY() {
@@ -174,6 +210,11 @@ std::vector<double> CCurveWalker::SortedInvalidX() const {
 }
 
 }  // namespace
+
+bool IsGridTooFine(const CQZSignalPart& part, ValueRange span) {
+    return part.GetType() == PartType::Formula && part.GetDeltaX() > 0 &&
+           span.max - span.min > kMaxSamples * part.GetDeltaX();
+}
 
 void WalkCurve(CQZSignal& signal, ValueRange range, const CAxisMapping& xMapping, CurveEnd end,
                ICurveConsumer& consumer) {

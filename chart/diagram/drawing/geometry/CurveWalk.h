@@ -3,6 +3,7 @@
 #include "chart/diagram/drawing/geometry/PlotMapping.h"
 
 class CQZSignal;
+class CQZSignalPart;
 
 /// Takes the points of a curve in their order.
 class ICurveConsumer {
@@ -18,6 +19,10 @@ protected:
 
 /// What a composite signal does behind its data.
 enum class CurveEnd { Stop, HoldLastValue };
+
+/// Whether a formula has more grid points in a stretch of X than a part can hold samples. Stepping through them would
+/// take seconds, so such a stretch is only probed.
+bool IsGridTooFine(const CQZSignalPart& part, ValueRange span);
 
 /// Delivers what is needed to draw a sampled, composite or XY signal over a range of X. Sorted and composite signals
 /// are only read there, and where sorted samples crowd, each pixel column gives little more than its extremes.

@@ -240,6 +240,13 @@ TEST_F(CurveTest, AnAnalyticSineMatchesItsSamples) {
     EXPECT_THAT(Compress().bands, ElementsAre(CRect{0, 40, 100, -40}));
 }
 
+TEST_F(CurveTest, AGridTooFineToStepThroughIsProbed) {
+    SetTerm(signal, 1e-9, FORMEL::Sine(20, 0.3, 0)).AddFormulaTerm(0, FORMEL::Sine(10, 0.3, 0));
+    EXPECT_LT(CountWalkedPoints(), 5000);
+    EXPECT_EQ(Trace().back().back(), (CPoint{100, -30}));
+    EXPECT_EQ(CompressedExtremes(), (ValueRange{-30, 30}));
+}
+
 TEST_F(CurveTest, EachPartIsCompressedInItsOwnWay) {
     SetTerm(signal, 0.1, FORMEL::Sine(10, 0.5, 0)).SetNumSignalParts(3);
     signal.SetSigPartXEnd(0, 30.5);
