@@ -45,10 +45,12 @@ public:
 
     /// Takes the field that HasField found, and gives its leading integer or else 0.
     std::int32_t TakeInteger() {
-        // Nearly every field is a sign and a few digits, which need neither trimming nor a check for overflow.
+        // Nearly every field is blanks, a sign and a few digits, which need no check for overflow.
         constexpr int kSafeDigits = 9;
+        while (*m_position == ' ' && m_position + 1 != m_lineEnd)
+            ++m_position;
         const bool negative = *m_position == '-';
-        const char* const digits = m_position + (negative || *m_position == '+' || *m_position == ' ');
+        const char* const digits = m_position + (negative || *m_position == '+');
         const char* end = digits;
         std::uint32_t magnitude = 0;
         for (; end != m_lineEnd && IsDigit(*end); ++end)
