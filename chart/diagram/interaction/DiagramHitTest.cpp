@@ -15,17 +15,20 @@ constexpr int kNoLineStyle = 5;
 /// Takes the points of a curve in order, and finds how near it comes to a point of the plot.
 class CCurveProbe {
 public:
-    CCurveProbe(const CQZDiagram& diagram, const CQZSignal& signal, const CQZAxis& yAxis, CPoint point)
+    /// Any distance below `enough` is as good as the least.
+    CCurveProbe(const CQZDiagram& diagram, const CQZSignal& signal, const CQZAxis& yAxis, CPoint point, double enough)
         : m_xScale(diagram.XAxis().GetScale()),
           m_yScale(yAxis.GetScale()),
           m_plot(diagram.Layout().plot),
           m_factor(diagram.GetUnitFactor(signal)),
           m_point(point),
           m_tolerance(diagram.Owner().GetToolTipDistance()),
+          m_enough(enough),
           m_pointsOnly(signal.GetLineStyle() == kNoLineStyle) {}
 
     /// Infinite when no segment came within the tolerance.
     double Distance() const { return m_distance; }
+    bool IsSettled() const { return m_distance == 0 || m_distance < m_enough; }
 
     /// The X outside which a curve that starts at `firstX` and runs to the right cannot come near.
     ValueRange Reach(double firstX) const {
@@ -37,14 +40,20 @@ public:
         return reach;
     }
 
+    /// False when a curve that keeps within these Y cannot come near.
+    bool IsInReach(ValueRange values) const {
+        return m_yScale.logarithmic || (!values.IsEmpty() && Spans(YOffset(values.min), YOffset(values.max)));
+    }
+
+    /// The next point begins a new line.
+    void Interrupt() { m_connected = false; }
+
     void Add(ValuePoint value) {
-        if (std::isnan(value.x) || std::isnan(value.y)) {
-            m_connected = false;
-            return;
-        }
+        if (std::isnan(value.x) || std::isnan(value.y))
+            return Interrupt();
         const ValuePoint offset = {
             static_cast<double>(m_xScale.ValueToPixel(value.x, m_plot.left, m_plot.right)) - m_point.x,
-            static_cast<double>(m_yScale.ValueToPixel(value.y * m_factor, m_plot.bottom, m_plot.top)) - m_point.y};
+            YOffset(value.y)};
         const ValuePoint previous = m_connected ? m_previous : offset;
         if (Spans(previous.x, offset.x) && Spans(previous.y, offset.y)) {
             const bool line = m_connected && !m_pointsOnly;
@@ -55,6 +64,10 @@ public:
     }
 
 private:
+    double YOffset(double y) const {
+        return static_cast<double>(m_yScale.ValueToPixel(y * m_factor, m_plot.bottom, m_plot.top)) - m_point.y;
+    }
+
     bool Spans(double a, double b) const { return std::min(a, b) < m_tolerance && std::max(a, b) > -m_tolerance; }
 
     /// From the origin. Two equal points count as a horizontal line.
@@ -68,6 +81,7 @@ private:
     const double m_factor;
     const CPoint m_point;
     const int m_tolerance;
+    const double m_enough;
     const bool m_pointsOnly;
     ValuePoint m_previous;  ///< In pixels from m_point.
     bool m_connected = false;
@@ -78,7 +92,7 @@ private:
 void ProbeUpTo(auto& points, double end, CCurveProbe& probe) {
     while (const auto point = points.GetNextPoint()) {
         probe.Add(*point);
-        if (point->x > end)
+        if (point->x > end || probe.IsSettled())
             break;
     }
 }
@@ -92,14 +106,43 @@ void ProbeSampledPart(CQZSignalPart& part, CCurveProbe& probe) {
     ProbeUpTo(part, first ? reach.max : HUGE_VAL, probe);
 }
 
-void ProbeComposite(CQZSignal& signal, double drawnMax, CCurveProbe& probe) {
+/// Gives the point from which the iteration leads to x, and leaves the iterator behind it.
+ValuePoint StartBefore(CQZSignal& signal, double x) {
     const double begin = signal.GetXBegin();
-    const ValueRange reach = probe.Reach(begin);
-    if (reach.min - 2 * signal.GetPartDeltaX(signal.FindPartIndex(reach.min)) > begin)
-        SeekBefore(signal, reach.min);
-    else
-        probe.Add({begin, *signal.GetValueAt(begin)});
-    ProbeUpTo(signal, std::min(reach.max, drawnMax), probe);
+    if (!(x - 2 * signal.GetPartDeltaX(signal.FindPartIndex(x)) > begin))
+        return {begin, *signal.GetValueAt(begin)};
+    SeekBefore(signal, x);
+    const auto point = signal.GetNextPoint();
+    return point ? *point : ValuePoint{x, kInvalidValue};
+}
+
+/// The Y of all lines that touch the stretch.
+ValueRange ValuesOver(CQZSignal& signal, ValueRange stretch) {
+    const double first = StartBefore(signal, stretch.min).y;
+    ValueRange values = signal.ScanTo(stretch.max).range;
+    values.Include(first);
+    return values;
+}
+
+/// A long record has thousands of samples within reach. They are taken in stretches, and only those stretches are
+/// walked whose extremes allow a hit.
+void ProbeComposite(CQZSignal& signal, double drawnMax, CCurveProbe& probe) {
+    constexpr int kSamplesPerStretch = 512;
+    constexpr int kMostStretches = 64;
+    ValueRange reach = probe.Reach(signal.GetXBegin());
+    reach.max = std::min(reach.max, drawnMax);
+    const double samples = (reach.max - reach.min) / signal.GetPartDeltaX(signal.FindPartIndex(reach.min));
+    const int count = std::clamp(Saturate(samples / kSamplesPerStretch), 1, kMostStretches);
+
+    for (int index = 0; index < count && !probe.IsSettled(); ++index) {
+        const ValueRange stretch = {std::lerp(reach.min, reach.max, static_cast<double>(index) / count),
+                                    std::lerp(reach.min, reach.max, (index + 1.0) / count)};
+        if (count > 1 && !probe.IsInReach(ValuesOver(signal, stretch)))
+            continue;
+        probe.Interrupt();
+        probe.Add(StartBefore(signal, stretch.min));
+        ProbeUpTo(signal, stretch.max, probe);
+    }
 }
 
 bool IsCurve(const CQZSignal& signal) {
@@ -107,11 +150,11 @@ bool IsCurve(const CQZSignal& signal) {
     return type == SignalType::Sampled || type == SignalType::Composite || type == SignalType::XY;
 }
 
-double DistanceOfCurve(const CQZDiagram& diagram, CQZSignal& signal, CPoint point) {
+double DistanceOfCurve(const CQZDiagram& diagram, CQZSignal& signal, CPoint point, double enough) {
     const CQZAxis* yAxis = diagram.YAxis(diagram.GetAxisIndexOfSignal(signal));
     if (!yAxis)
         return HUGE_VAL;
-    CCurveProbe probe(diagram, signal, *yAxis, point);
+    CCurveProbe probe(diagram, signal, *yAxis, point, enough);
     if (signal.GetSignalType() == SignalType::Sampled) {
         for (int index = 0; index < signal.GetNumParts(); ++index)
             ProbeSampledPart(*signal.GetPart(index), probe);
@@ -169,15 +212,17 @@ std::optional<int> HitTestCurves(const CQZDiagram& diagram, CPoint point, bool i
 
     std::optional<int> hit;
     double best = diagram.Owner().GetToolTipDistance();
-    for (const int index : HitCandidates(diagram, includeNonInteractive)) {
+    const std::vector<int> candidates = HitCandidates(diagram, includeNonInteractive);
+    for (const int index : candidates) {
         CQZSignal& signal = *diagram.GetSignal(index);
         if (hit && signal.GetZOrder() != diagram.GetSignal(*hit)->GetZOrder())
             break;
+        const double enough = index == candidates.back() ? best : 0;  // The last one need only win.
         if (!IsCurve(signal)) {
             if (std::ranges::any_of(signal.HitRects(),
                                     [&](const CRect& rect) { return PtInRectNormalized(point, rect); }))
                 return index;
-        } else if (const double distance = DistanceOfCurve(diagram, signal, point); distance < best) {
+        } else if (const double distance = DistanceOfCurve(diagram, signal, point, enough); distance < best) {
             best = distance;
             hit = index;
         }

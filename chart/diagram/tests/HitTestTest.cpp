@@ -71,6 +71,25 @@ TEST_F(DiagramHitTest, SearchNearThePointFindsWhatTheWholeWalkFinds) {
     EXPECT_EQ(hitsOf(1), walked);
 }
 
+TEST_F(DiagramHitTest, SingleSamplesOfALongRecordAreFound) {
+    // 200 samples a pixel, with lone peaks at ever other places of the stretches in which they are searched.
+    constexpr int kSamples = 200'000;
+    constexpr int kPeakEvery = 9973;
+    diagram.SetNumSignals(1);
+    Signal(0).SetSigPartType(0, PartType::Equidistant);
+    Signal(0).SetDeltaX(100.0 / kSamples);
+    for (int index = 0; index <= kSamples; ++index)
+        Signal(0).SetValueAt(index * 100.0 / kSamples, index % kPeakEvery == 0 ? 80 : 0);
+
+    for (int peak = 0; peak < kSamples - kPeakEvery; peak += kPeakEvery) {
+        const int x = RoundToInt(peak * 1000.0 / kSamples);
+        for (int offset = 1; offset < 13; ++offset)
+            EXPECT_EQ(Curve(x + offset, -200).has_value(), offset < 10) << x << " + " << offset;
+        EXPECT_EQ(Curve(x + 25, -291), 0);
+        EXPECT_EQ(Curve(x + 25, -290), std::nullopt);
+    }
+}
+
 TEST_F(DiagramHitTest, XYCurvesAndDrawnRectangles) {
     Signal(0).SetSignalType(SignalType::XY);
     Signal(0).SetRefSignals(&SetSamples(owner.signals.Add(), {{0, 80}, {1, 20}}),
