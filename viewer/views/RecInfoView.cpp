@@ -43,6 +43,11 @@ bool CRecInfoView::OnInitialUpdate() {
     return true;
 }
 
+// Wine's edit box does not free its tab stops when it ends.
+void CRecInfoView::OnDestroy() {
+    m_edit.Send(EM_SETTABSTOPS, 0);
+}
+
 void CRecInfoView::OnSize(CSize client) {
     m_edit.Move(CRect::FromSize({}, client));
 }

@@ -17,6 +17,7 @@ public:
 
 private:
     bool OnInitialUpdate() override;
+    void OnDestroy() override;
     void OnSize(CSize client) override;
 
     const CRecord& m_record;

@@ -1,0 +1,102 @@
+#include "viewer/tests/ViewerTest.h"
+
+namespace {
+
+/// What the process holds.
+struct Holdings {
+    std::int64_t heapBytes = 0;
+    int windows = 0;
+    int gdiObjects = 0;
+};
+
+std::int64_t CountHeapBytes() {
+    std::array<HANDLE, 64> heaps{};
+    const DWORD count = GetProcessHeaps(CountOf(heaps), heaps.data());
+    std::int64_t bytes = 0;
+    for (const HANDLE heap : std::span(heaps).first(count)) {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            bytes += entry.wFlags & PROCESS_HEAP_ENTRY_BUSY ? entry.cbData : 0;
+        HeapUnlock(heap);
+    }
+    return bytes;
+}
+
+int CountWindows() {
+    int count = 0;
+    for (const HWND parent : {HWND_DESKTOP, HWND_MESSAGE}) {
+        for (HWND window = nullptr; (window = FindWindowExA(parent, window, nullptr, nullptr));) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(window, &process);
+            if (process == GetCurrentProcessId())
+                count += 1 + CountOf(CWindow(window).Descendants());
+        }
+    }
+    return count;
+}
+
+/// Wine does not count them, but takes an index into the process's table of objects for a handle.
+int CountGdiObjects() {
+    if (const DWORD counted = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
+        return Saturate(counted);
+    int count = 0;
+    for (std::uintptr_t index = 1; index <= 0xFFFF; ++index)
+        count += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
+    return count;
+}
+
+Holdings GrowthOver(int rounds, const std::function<void()>& round) {
+    const Holdings before{CountHeapBytes(), CountWindows(), CountGdiObjects()};
+    for (int done = 0; done < rounds; ++done)
+        round();
+    return {CountHeapBytes() - before.heapBytes, CountWindows() - before.windows,
+            CountGdiObjects() - before.gdiObjects};
+}
+
+void OpenUseAndClose(const ComtradeFiles& files) {
+    TestViewer viewer({640, 400});
+    ASSERT_TRUE(viewer.Show(files));
+    PumpMessages();
+    viewer.Command(ID_PHYSICAL_SORT);
+    viewer.TypeTime(1, "0.15");
+    viewer.ChooseSignal(1, 2);
+    PumpMessages();
+}
+
+TEST(LeakTest, CountsNoticeEachKindOfLeak) {
+    std::array<std::vector<char>, 2> blocks;
+    EXPECT_EQ(GrowthOver(1, [&] { blocks[0].resize(1); }).heapBytes, 1);
+    EXPECT_GE(GrowthOver(1, [&] { blocks[1].resize(5'000'000); }).heapBytes, 5'000'000);
+
+    const TestWindow page;
+    std::array<CWnd, 3> windows;
+    const auto createWindows = [&] {
+        windows[0].Create({.parent = page.Handle()});
+        windows[1].Create({.style = WS_POPUP});
+        windows[2].Create({.parent = HWND_MESSAGE});
+    };
+    EXPECT_EQ(GrowthOver(1, createWindows).windows, 3);
+
+    std::tuple<Unique<HPEN>, Unique<HBRUSH>, Unique<HFONT>, Unique<HBITMAP>, Unique<HRGN>, Unique<HDC>> objects;
+    const auto createObjects = [&] {
+        const LOGFONTA font{};
+        objects = decltype(objects)(CreatePen(PS_SOLID, 1, kBlack), CreateSolidBrush(kBlack),
+                                    CreateFontIndirectA(&font), CreateBitmap(1, 1, 1, 1, nullptr),
+                                    CreateRectRgn(0, 0, 1, 1), CreateCompatibleDC(nullptr));
+    };
+    EXPECT_EQ(GrowthOver(1, createObjects).gdiObjects, 6);
+}
+
+TEST(LeakTest, TwoHundredViewersLeaveNothingBehind) {
+    constexpr int kViewers = 200;
+    const ComtradeFiles files = WriteComtrade(MakeEarthFault());
+    const auto round = [&] { OpenUseAndClose(files); };
+    GrowthOver(5, round);  // The first ones load the modules and fill the system's caches.
+
+    const Holdings growth = GrowthOver(kViewers, round);
+    EXPECT_LT(growth.heapBytes, kViewers);  // Not one byte for each.
+    EXPECT_EQ(growth.windows, 0);
+    EXPECT_EQ(growth.gdiObjects, 0);
+}
+
+}  // namespace
