@@ -72,11 +72,11 @@ public:
         return m_sample < m_record.SampleCount();
     }
 
-    void AppendAscii(std::string& dat) const {
-        AppendField(dat, m_sample + 1);
-        AppendField(dat, TimeStamp());
+    void AppendAscii(std::string& dat, bool padded) const {
+        AppendField(dat, m_sample + 1, padded ? 6 : 0);
+        AppendField(dat, TimeStamp(), padded ? 9 : 0);
         for (const SampleAnalog& channel : m_record.analog)
-            AppendField(dat, channel.raw[m_sample]);
+            AppendField(dat, channel.raw[m_sample], padded ? 5 : 0);
         for (const std::size_t passed : m_changesPassed) {
             dat += passed % 2 != 0 ? '1' : '0';
             dat += ',';
@@ -101,9 +101,11 @@ public:
 private:
     int TimeStamp() const { return RoundToInt(m_record.TimeOf(m_sample) * 1e6); }
 
-    static void AppendField(std::string& dat, int number) {
+    static void AppendField(std::string& dat, int number, std::ptrdiff_t width) {
         char text[12];
-        dat.append(text, std::to_chars(text, std::end(text), number).ptr - text);
+        const std::ptrdiff_t length = std::to_chars(text, std::end(text), number).ptr - text;
+        dat.append(std::max(width, length) - length, ' ');
+        dat.append(text, length);
         dat += ',';
     }
 
@@ -118,7 +120,7 @@ std::string WriteDat(const SampleRecord& record, const ComtradeForm& form) {
         if (form.binary)
             row.AppendBinary(dat);
         else
-            row.AppendAscii(dat);
+            row.AppendAscii(dat, form.padded);
     }
     return dat;
 }
