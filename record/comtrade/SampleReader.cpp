@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 #include "platform/base/Files.h"
 
@@ -18,23 +17,6 @@ void SetState(CSignalData& signal, double time, int state) {
         return;
     signal.SetLastBinaryState(state);
     AddPoint(signal, time);
-}
-
-/// The system supplies each page of memory at its first use, which can take longer than decoding the samples that fill
-/// it. So a few threads share that wait. The arrays are empty, and stay so.
-void TouchReservedPages(std::span<std::vector<double>* const> arrays) {
-    constexpr std::size_t kThreads = 4;
-    const auto touchShare = [arrays](std::size_t first) {
-        for (std::size_t index = first; index < arrays.size(); index += kThreads) {
-            arrays[index]->resize(arrays[index]->capacity());
-            arrays[index]->clear();
-        }
-    };
-    std::vector<std::future<void>> shares;
-    for (std::size_t first = 0; first < kThreads; ++first)
-        shares.push_back(std::async(touchShare, first));
-    for (std::future<void>& share : shares)
-        share.get();
 }
 
 }  // namespace
@@ -86,15 +68,9 @@ void CSampleReader::Reserve(std::size_t dataSize) {
                                            ? 2 * (2 + m_analog.size() + m_digital.size())
                                            : m_layout.RecordSize();
     const std::size_t samples = std::min(AnnouncedSamples(), dataSize / shortestSample + 1);
-    std::vector arrays = {&m_header.m_SampleTimes};
+    m_header.m_SampleTimes.reserve(samples);
     for (const AnalogChannel& channel : m_analog)
-        arrays.push_back(channel.values);
-    for (std::vector<double>* array : arrays)
-        array->reserve(samples);
-
-    constexpr std::size_t kValuesWorthThreads = 1'000'000;
-    if (samples * arrays.size() >= kValuesWorthThreads)
-        TouchReservedPages(arrays);
+        channel.values->reserve(samples);
 }
 
 /// Reads the whole lines or records, and returns their size.
