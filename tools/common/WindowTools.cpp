@@ -30,3 +30,12 @@ CWindow FindDescendant(CWindow parent, std::string_view className) {
     }
     return CWindow();
 }
+
+std::vector<HWND> WindowsOfThread() {
+    std::vector<HWND> windows;
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
+            windows.push_back(window);
+    }
+    return windows;
+}

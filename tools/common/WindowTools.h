@@ -11,3 +11,5 @@ void PumpFor(DWORD milliseconds);
 
 /// The first descendant of a window class, at any depth.
 CWindow FindDescendant(CWindow parent, std::string_view className);
+/// The top-level windows of the calling thread.
+std::vector<HWND> WindowsOfThread();

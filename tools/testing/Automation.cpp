@@ -1,8 +1,10 @@
 #include "tools/testing/Automation.h"
 
+#include <activscp.h>
 #include <gtest/gtest.h>
 
 #include "platform/base/Files.h"
+#include "platform/base/ScopedValue.h"
 #include "platform/base/tests/TempFolder.h"
 #include "platform/win/Resources.h"
 
@@ -61,6 +63,27 @@ std::set<std::string> DescribeInterface(ITypeInfo& info) {
     info.ReleaseTypeAttr(attributes);
     return lines;
 }
+
+/// A page with one object on it.
+class ScriptSite final : public CComObject<IActiveScriptSite> {
+public:
+    explicit ScriptSite(IUnknown* object) : m_object(object) {}
+
+    STDMETHODIMP GetItemInfo(LPCOLESTR, DWORD wanted, IUnknown** object, ITypeInfo**) override {
+        return wanted == SCRIPTINFO_IUNKNOWN ? m_object.CopyTo(object) : TYPE_E_ELEMENTNOTFOUND;
+    }
+
+    STDMETHODIMP GetLCID(LCID*) override { return E_NOTIMPL; }
+    STDMETHODIMP GetDocVersionString(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP OnScriptTerminate(const VARIANT*, const EXCEPINFO*) override { return S_OK; }
+    STDMETHODIMP OnStateChange(SCRIPTSTATE) override { return S_OK; }
+    STDMETHODIMP OnScriptError(IActiveScriptError*) override { return S_OK; }
+    STDMETHODIMP OnEnterScript() override { return S_OK; }
+    STDMETHODIMP OnLeaveScript() override { return S_OK; }
+
+private:
+    ComPtr<IUnknown> m_object;
+};
 
 }  // namespace
 
@@ -126,6 +149,11 @@ bool CanUnloadNow(const char* moduleName) {
     return reinterpret_cast<LPFNCANUNLOADNOW>(reinterpret_cast<void*>(entry))() == S_OK;
 }
 
+ScopedBrokenClass::ScopedBrokenClass(const CLSID& id) {
+    const ComPtr<IStream> noFactory = MakeStream();
+    ThrowIfFailed(CoRegisterClassObject(id, noFactory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &m_cookie));
+}
+
 EventLog::EventLog(const CDispatchDriver& control, CEventConnection::Handler onEvent)
     : m_connection(control.Dispatch(), EventsIdOf(control),
                    [this, onEvent = std::move(onEvent)](DISPID id, std::span<const VARIANT> arguments) {
@@ -175,6 +203,20 @@ ProgramResult RunScript(const std::string& extension, const std::string& script)
     const std::string path = folder / ("script." + extension);
     EXPECT_TRUE(WriteWholeFile(path, script));
     return RunProgram("cscript //nologo \"" + path + '"');
+}
+
+bool RunPageScript(const char* language, const std::string& script, const char* name, const CDispatchDriver& object) {
+    CLSID id{};
+    ComPtr<IActiveScript> engine;
+    ThrowIfFailed(CLSIDFromProgID(Widen(language).c_str(), &id));
+    ThrowIfFailed(CoCreateInstance(id, nullptr, CLSCTX_INPROC_SERVER, __uuidof(IActiveScript), &engine));
+    const ScopeExit close([&] { engine->Close(); });
+    const auto parser = QueryAs<IActiveScriptParse>(engine.Get());
+    ThrowIfFailed(Required(parser.Get()).InitNew());
+    ThrowIfFailed(engine->SetScriptSite(MakeCom<ScriptSite>(object.Dispatch()).Get()));
+    ThrowIfFailed(engine->AddNamedItem(Widen(name).c_str(), SCRIPTITEM_ISVISIBLE));
+    ThrowIfFailed(engine->SetScriptState(SCRIPTSTATE_STARTED));
+    return parser->ParseScriptText(Widen(script).c_str(), nullptr, nullptr, nullptr, 0, 0, 0, nullptr, nullptr) == S_OK;
 }
 
 ComPtr<IStream> MakeStream(std::string_view content) {

@@ -39,6 +39,16 @@ CDispatchDriver FindControl(CWindow parent);
 /// Asks a loaded module.
 bool CanUnloadNow(const char* moduleName);
 
+/// While this lives, the process cannot create objects of the class.
+class ScopedBrokenClass {
+public:
+    explicit ScopedBrokenClass(const CLSID& id);
+    ~ScopedBrokenClass() { CoRevokeClassObject(m_cookie); }
+
+private:
+    DWORD m_cookie = 0;
+};
+
 /// Notes the events of a control.
 class EventLog {
 public:
@@ -70,6 +80,10 @@ struct ProgramResult {
 ProgramResult RunProgram(const std::string& commandLine);
 /// Runs a script with cscript; the extension of the name ("js" or "vbs") chooses the language.
 ProgramResult RunScript(const std::string& extension, const std::string& script);
+
+/// Runs "JScript" or "VBScript" in this process as a page does, where the object has that name. False after an error.
+[[nodiscard]] bool RunPageScript(const char* language, const std::string& script, const char* name,
+                                 const CDispatchDriver& object);
 
 ComPtr<IStream> MakeStream(std::string_view content = {});
 std::string ContentOf(IStream& stream);

@@ -10,15 +10,6 @@ namespace {
 
 PopupWatcher* g_watcher = nullptr;
 
-std::vector<HWND> WindowsOfThread() {
-    std::vector<HWND> windows;
-    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
-        if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId())
-            windows.push_back(window);
-    }
-    return windows;
-}
-
 }  // namespace
 
 TestWindow::TestWindow(CSize size) {

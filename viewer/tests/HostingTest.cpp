@@ -1,8 +1,8 @@
 #include "chart/control/ChartIds.h"
 #include "platform/base/Files.h"
-#include "platform/base/ScopedValue.h"
 #include "platform/base/tests/TempFolder.h"
 #include "platform/win/Resources.h"
+#include "tools/testing/Automation.h"
 #include "tools/testing/TestPrinter.h"
 #include "viewer/tests/ViewerTest.h"
 
@@ -53,12 +53,7 @@ TEST_F(Hosting, OutlivesItsWindow) {
 }
 
 TEST_F(Hosting, AMissingChartIsReportedOnce) {
-    ComPtr<IStream> noFactory;
-    DWORD cookie = 0;
-    ThrowIfFailed(CreateStreamOnHGlobal(nullptr, TRUE, &noFactory));
-    ThrowIfFailed(
-        CoRegisterClassObject(kChartClassId, noFactory.Get(), CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
-    const ScopeExit revoke([=] { CoRevokeClassObject(cookie); });
+    const ScopedBrokenClass noChart(kChartClassId);
     const PopupWatcher boxes([](CWindow box) {
         EXPECT_EQ(MessageText(box), "The ZYNChart is not registered.\nPlease reinstall this PlugIn.");
         PostCommand(box, IDOK);

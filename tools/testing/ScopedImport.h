@@ -1,0 +1,20 @@
+#pragma once
+
+/// While this lives, a loaded module calls the replacement in place of a function that it imports by name.
+class ScopedImport {
+public:
+    template <class Function>
+    ScopedImport(const char* module, const char* function, Function* replacement)
+        : m_slot(FindSlot(module, function)), m_saved(Exchange(reinterpret_cast<void*>(replacement))) {}
+    ~ScopedImport() { Exchange(m_saved); }
+
+    ScopedImport(const ScopedImport&) = delete;
+    ScopedImport& operator=(const ScopedImport&) = delete;
+
+private:
+    static void** FindSlot(const char* module, const char* function);
+    void* Exchange(void* target) const;
+
+    void** m_slot;
+    void* m_saved;
+};
