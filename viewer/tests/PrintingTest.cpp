@@ -1,11 +1,16 @@
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
+#include "tools/testing/ScopedImport.h"
 #include "tools/testing/TestPrinter.h"
 #include "viewer/tests/ViewerTest.h"
 
+#include <cderr.h>
+#include <commdlg.h>
 #include <dlgs.h>
 
 namespace {
+
+constexpr char kViewerModule[] = "VeldaPlugInBase.dll";
 
 class Printing : public ViewerTest {
 protected:
@@ -71,6 +76,51 @@ TEST_F(Printing, APageRangeEndsWithTheDocument) {
                         dialog.Item(edt2).SetText("99");
                     }),
               all - 1);
+}
+
+// Wine's dialog puts a range in order.
+TEST_F(Printing, AFallingRangeIsPrintedBackwards) {
+    ShowFault(8, Lines(80));
+    const auto printRange = [&](const std::string& name, WORD from, WORD to) {
+        static std::pair<WORD, WORD> range;
+        range = {from, to};
+        const ScopedImport dialog(
+            kViewerModule, "PrintDlgA", +[](PRINTDLGA* request) WINAPI {
+                const BOOL confirmed = PrintDlgA(request);
+                request->Flags |= PD_PAGENUMS;
+                std::tie(request->nFromPage, request->nToPage) = range;
+                return confirmed;
+            });
+        EXPECT_EQ(Print(name), 2);
+        // Only the first page has labels, and so a bold font.
+        return m_output.find("Bold") < m_output.rfind("%%Page:");
+    };
+    EXPECT_TRUE(printRange("viewer-forwards", 1, 2));
+    EXPECT_FALSE(printRange("viewer-backwards", 2, 1));
+}
+
+TEST_F(Printing, AStalePrinterIsDroppedAndTheDialogTriedOnceMore) {
+    static int refusals, calls;
+    static DWORD error;
+    const ScopedImport dialog(
+        kViewerModule, "PrintDlgA", +[](PRINTDLGA* request) WINAPI {
+            if (request->Flags & PD_RETURNDEFAULT)
+                return PrintDlgA(request);
+            EXPECT_EQ(request->hDevNames != nullptr, ++calls == 1);
+            return calls <= refusals ? FALSE : PrintDlgA(request);
+        });
+    const ScopedImport reason(
+        kViewerModule, "CommDlgExtendedError", +[]() WINAPI { return error; });
+    const PopupWatcher user([](CWindow window) { PostCommand(window, IDOK); });
+    for (const auto& [given, refused, tries, pages] : {std::tuple(PDERR_PRINTERNOTFOUND, 1, 2, 1),
+                                                       {PDERR_DEFAULTDIFFERENT, 99, 2, 0},
+                                                       {PDERR_NODEFAULTPRN, 1, 1, 0}}) {
+        const TestPrinter printer("viewer-retry");
+        std::tie(error, refusals, calls) = std::tuple(given, refused, 0);
+        Command(ID_FILE_PRINT);
+        EXPECT_EQ(calls, tries) << given;
+        EXPECT_EQ(printer.CountPages(), pages) << given;
+    }
 }
 
 TEST_F(Printing, ManyBinarySignalsGoOnOverPages) {
