@@ -44,9 +44,11 @@ NPError NPP_New(NPMIMEType, NPP instance, std::uint16_t, std::int16_t argc, char
     if (!instance)
         return NPERR_INVALID_INSTANCE_ERROR;
     return NpapiBoundary([&] {
-        auto plugin = std::make_unique<CVeldaPlugIn>(instance, std::make_unique<CPluginArguments>(argc, argn, argv));
-        plugin->OfferUpdate();
-        instance->pdata = static_cast<CNetscapePlugin*>(plugin.release());
+        CVeldaPlugIn* plugin =
+            std::make_unique<CVeldaPlugIn>(instance, std::make_unique<CPluginArguments>(argc, argn, argv)).release();
+        // The instance is complete before the prompt, under which the browser goes on calling it.
+        instance->pdata = static_cast<CNetscapePlugin*>(plugin);
+        NpapiBoundary([&] { return plugin->OfferUpdate(); });
         return NPERR_NO_ERROR;
     });
 }

@@ -71,9 +71,12 @@ protected:
     const CPluginArguments& Arguments() const { return *m_arguments; }
     /// Null until the first SetWindow.
     CPluginView* View() const { return m_view.get(); }
+    /// Expires with this object, which the browser may destroy while a message box is open.
+    std::weak_ptr<void> Lifetime() const { return m_lifetime; }
 
 private:
     CNavigator m_navigator;
     std::unique_ptr<CPluginArguments> m_arguments;
     std::unique_ptr<CPluginView> m_view;
+    std::shared_ptr<void> m_lifetime = std::make_shared<char>();
 };

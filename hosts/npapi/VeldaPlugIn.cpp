@@ -17,8 +17,10 @@ public:
     NPError SetWindow(const NPWindow* window) override {
         if (!m_tookWindow && window && window->window && SubclassWindow(static_cast<HWND>(window->window))) {
             m_tookWindow = true;
+            const CWndWatch watch(*this);
             InitializeView();
-            Refresh();
+            if (watch.IsAlive())
+                Refresh();
         }
         return NPERR_NO_ERROR;
     }
@@ -41,17 +43,20 @@ CVeldaPlugIn::CVeldaPlugIn(NPP instance, std::unique_ptr<CPluginArguments> argum
     InitVeldaBaseDll();
 }
 
-void CVeldaPlugIn::OfferUpdate() const {
+NPError CVeldaPlugIn::OfferUpdate() const {
     static bool offered = false;
     const std::string own = Printf("%d.%02d.%03d", PLUGIN_VERSION);
     const std::string wanted = Arguments().GetString("version");
     if (wanted <= own || std::exchange(offered, true))
-        return;
+        return NPERR_NO_ERROR;
 
     const std::string message = "Please install the updated plugin version.\r\n" + wanted + "->" + own;
     const std::string page = Arguments().GetString("updatepage");
-    if (MessageBoxA(GetActiveWindow(), message.c_str(), PLUGIN_NAME, MB_YESNO | MB_TASKMODAL) == IDYES && !page.empty())
-        Navigator().GetURL(page.c_str(), Arguments().GetString("updateframe").c_str());
+    const std::weak_ptr<void> lifetime = Lifetime();
+    const int answer = MessageBoxA(GetActiveWindow(), message.c_str(), PLUGIN_NAME, MB_YESNO | MB_TASKMODAL);
+    if (answer != IDYES || page.empty() || lifetime.expired())
+        return NPERR_NO_ERROR;
+    return Navigator().GetURL(page.c_str(), Arguments().GetString("updateframe").c_str());
 }
 
 std::unique_ptr<CPluginView> CVeldaPlugIn::CreateView() {
@@ -59,9 +64,13 @@ std::unique_ptr<CPluginView> CVeldaPlugIn::CreateView() {
 }
 
 NPError CVeldaPlugIn::SetWindow(const NPWindow* window) {
+    const std::weak_ptr<void> lifetime = Lifetime();
     const NPError result = CNetscapePlugin::SetWindow(window);
-    for (ReceivedFile& file : std::exchange(m_early, {}))
+    while (!lifetime.expired() && !m_early.empty()) {
+        ReceivedFile file = std::move(m_early.front());
+        m_early.pop_front();
         OnStreamDone(std::move(file));
+    }
     return result;
 }
 
@@ -75,10 +84,17 @@ void CVeldaPlugIn::OnStreamDone(ReceivedFile file) {
         m_early.push_back(std::move(file));
         return;
     }
+    const std::weak_ptr<void> lifetime = Lifetime();
+    const std::string url = file.url;
     HandOver(std::move(file), *frame);
+    if (lifetime.expired())
+        return;
+    if (m_cfg && m_dat)
+        frame->ParseStream(std::exchange(m_cfg, {})->Bytes(), std::exchange(m_dat, {})->Bytes(), url);
     m_settings.PassTo(*frame);
 }
 
+/// Either half of a COMTRADE pair is only held.
 void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
     const std::string url = file.url;
     const std::string ending = ToLower(url.substr(url.size() - std::min(url.size(), kEndingLength)));
@@ -95,9 +111,6 @@ void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
         m_dat = std::move(file);
         RequestSibling(url, ".hdr");
     }
-
-    if (m_cfg && m_dat)
-        frame.ParseStream(std::exchange(m_cfg, {})->Bytes(), std::exchange(m_dat, {})->Bytes(), url);
 }
 
 void CVeldaPlugIn::RequestSibling(std::string url, std::string_view ending) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <deque>
 
 #include "hosts/PageSettings.h"
 #include "hosts/npapi/DCFStream.h"
@@ -12,7 +12,7 @@ public:
     CVeldaPlugIn(NPP instance, std::unique_ptr<CPluginArguments> arguments);
 
     /// Asks the user, once in a process, when the page wants a later version.
-    void OfferUpdate() const;
+    NPError OfferUpdate() const;
 
     NPError SetWindow(const NPWindow* window) override;
     std::unique_ptr<CNetscapeStream> NewStream(NPStream& stream) override;
@@ -26,7 +26,7 @@ private:
 
     PageSettings m_settings;
     std::shared_ptr<CDCFStream::Receiver> m_receiver;
-    std::vector<ReceivedFile> m_early;  // Those that ended before there was a view.
+    std::deque<ReceivedFile> m_early;  // Those that ended before there was a view.
     std::optional<ReceivedFile> m_cfg;
     std::optional<ReceivedFile> m_dat;
 };

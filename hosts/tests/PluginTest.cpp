@@ -1,3 +1,4 @@
+#include "chart/control/ChartIds.h"
 #include "hosts/tests/ViewerPage.h"
 #include "platform/base/ScopedValue.h"
 #include "platform/win/Resources.h"
@@ -124,6 +125,56 @@ TEST_F(Plugin, OffersAnUpdateOnce) {
     EXPECT_EQ(CPluginInstance(m_module, page).Requests(), (Requests{{"x:new", "_top"}}));
     EXPECT_EQ(message, "Please install the updated plugin version.\r\n1.2.9->1.02.009");
     EXPECT_EQ(CPluginInstance(m_module, page).Requests(), Requests());
+}
+
+TEST_F(Plugin, MayBeDestroyedUnderAnArchivesErrorBox) {
+    for (const bool early : {false, true}) {
+        CPluginInstance instance(m_module, {{"applicationtitle", "A title that is too long for a small string"}});
+        const PopupWatcher user([&](CWindow box) {
+            instance.Destroy();
+            PostCommand(box, IDOK);
+        });
+        if (early) {
+            Deliver(instance, "x:bad.ztf", "no archive");
+            Deliver(instance, "x:fault.dcf", m_dcf);
+        }
+        instance.CreatePluginWindow(m_page.Handle(), m_page.GetClientRect());
+        if (!early)
+            Deliver(instance, "x:bad.ztf", "no archive");
+        EXPECT_EQ(user.Count(), 1);
+        EXPECT_TRUE(instance.Window().Descendants().empty());
+    }
+}
+
+TEST_F(Plugin, MayBeDestroyedWhileItReportsAMissingChart) {
+    const ScopedBrokenClass noChart(kChartClassId);
+    CPluginInstance instance(m_module, {});
+    const PopupWatcher user([&](CWindow box) {
+        instance.Destroy();
+        PostCommand(box, IDOK);
+    });
+    Deliver(instance, "x:fault.dcf", m_dcf);
+    instance.CreatePluginWindow(m_page.Handle(), m_page.GetClientRect());
+    EXPECT_EQ(user.Count(), 1);
+}
+
+TEST_F(Plugin, MayBeDestroyedUnderTheUpdatePrompt) {
+    // A module asks only once, so this takes a copy.
+    const std::string folder = GetModuleFolder() + "plugins\\";
+    CreateDirectoryA(folder.c_str(), nullptr);
+    ASSERT_TRUE(CopyFileA((GetModuleFolder() + "NPVelda.dll").c_str(), (folder + "NPCopy.dll").c_str(), FALSE));
+    const CPluginModule module(folder, kViewerMimeType);
+
+    NPP_t instance{};  // The browser's part is missing, so a request for the update page would crash.
+    const PopupWatcher user([&](CWindow box) {
+        EXPECT_EQ(module.Functions().destroy(&instance, nullptr), NPERR_NO_ERROR);
+        PostCommand(box, IDYES);
+    });
+    char version[] = "version", page[] = "updatepage", value[] = "9";
+    char *names[] = {version, page}, *values[] = {value, value};
+    module.Functions().newp(nullptr, &instance, NP_EMBED, 2, names, values, nullptr);
+    EXPECT_EQ(user.Count(), 1);
+    EXPECT_EQ(instance.pdata, nullptr);
 }
 
 TEST_F(Plugin, RefusesBadTablesAndInstances) {

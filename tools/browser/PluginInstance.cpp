@@ -72,6 +72,8 @@ void CPluginInstance::ServeNextRequest() {
         CPluginStream stream(*this, m_queue.front(), content->size());
         stream.End(stream.Write(*content) ? NPRES_DONE : NPRES_NETWORK_ERR);
     }
+    if (m_queue.empty())
+        return;  // The instance was destroyed under a message box.
     m_queue.pop_front();
     if (!m_queue.empty())
         m_scheduler.Post(WM_COMMAND);

@@ -1,5 +1,8 @@
 #include "tools/browser/PluginModule.h"
 
+#include <malloc.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -35,8 +38,12 @@ void* Allocate(std::uint32_t size) {
     return block;
 }
 
+/// Spoils the block, so that a plug-in that goes on using it is found out.
 void Free(void* block) {
-    CPluginModule::BrowserMemory().blocks -= block != nullptr;
+    if (!block)
+        return;
+    --CPluginModule::BrowserMemory().blocks;
+    std::fill_n(static_cast<volatile char*>(block), _msize(block), '\xDD');
     std::free(block);
 }
 

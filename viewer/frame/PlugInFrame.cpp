@@ -15,7 +15,7 @@ constexpr double kCopyWidth = 16;
 constexpr double kCopyHeight = 25;
 
 void Place(CWindow child, const CRect& rect) {
-    if (child.Parent().ToClient(child.GetWindowRect()) != rect)
+    if (child.GetRectInParent() != rect)
         child.Move(rect);
 }
 

@@ -19,7 +19,7 @@ class FRAME_API CPlugInFrame : public CWnd {
 public:
     ~CPlugInFrame() override;
 
-    /// Builds the toolbar and the views in the frame's window.
+    /// Builds the toolbar and the views in the frame's window. A missing chart is reported in a message box.
     void InitializeView();
     /// Brings the views up to date and repaints.
     void Invalidate(bool erase);
