@@ -8,12 +8,13 @@ TEST(Browser, WritesAPictureOrOneLineOfComplaint) {
     const TempFolder folder;
     const std::string damaged = folder / "a damaged.dcf";
     ASSERT_TRUE(WriteWholeFile(damaged, "no record"));
+    ASSERT_TRUE(WriteWholeFile(folder / "damaged.ztf", "no archive"));
 
     for (const std::string host : {"", "--activex"}) {
         const std::string picture = SnapshotFolder() + "browser" + host + ".png";
         const std::string command = "browser " + host + " --snapshot \"" + picture + "\" WrapAfter=30 ";
         DeleteFileA(picture.c_str());
-        for (const std::string& record : {damaged, folder / "missing.cfg"}) {
+        for (const std::string& record : {damaged, folder / "damaged.ztf", folder / "missing.cfg"}) {
             const ProgramResult result = RunProgram(command + '"' + record + '"');
             EXPECT_EQ(result.exitCode, 1u);
             EXPECT_EQ(result.output, "browser: " + record + " is missing, or is no record that the viewer can read\n");

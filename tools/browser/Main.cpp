@@ -14,6 +14,7 @@ constexpr char kUsage[] = "usage: browser [--activex | --recorder] [--snapshot F
 constexpr CSize kPageSize{1100, 900};
 constexpr DWORD kLoadingTime = 300'000;
 constexpr DWORD kSettlingTime = 250;  // Toolbars update their buttons by timer.
+constexpr UINT kDismissInterval = 100;
 
 struct Options {
     enum class Page { Plugin, ViewerControl, Recorder } page = Page::Plugin;
@@ -48,6 +49,14 @@ Options ParseOptions(std::span<char*> arguments) {
     if (options.record.empty() != (options.page == Options::Page::Recorder))
         throw std::runtime_error(kUsage);
     return options;
+}
+
+/// Nobody is there to answer while a picture is taken.
+void CALLBACK DismissMessageBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    for (const HWND handle : WindowsOfThread()) {
+        if (const CWindow box(handle); box.HasClass("#32770"))
+            box.Post(WM_COMMAND, box.Item(IDNO).HasWindow() ? IDNO : IDCANCEL);
+    }
 }
 
 class CBrowserWindow : public CWnd {
@@ -93,6 +102,8 @@ private:
 
 void Run(const Options& options) {
     const COleSession ole;
+    if (!options.snapshot.empty())
+        SetTimer(nullptr, 0, kDismissInterval, DismissMessageBoxes);
     const CBrowserWindow window(options);
     const IEmbedding& embedding = window.Embedding();
     std::ignore = PumpUntil([&] { return window.IsClosed() || !embedding.IsLoading(); }, kLoadingTime);
