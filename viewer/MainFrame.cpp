@@ -41,6 +41,11 @@ bool IsErrorPage(std::string_view text) {
     return false;
 }
 
+std::string_view HeaderText(std::string_view file) {
+    const std::string_view text = file.substr(0, file.find('\0'));
+    return IsErrorPage(text) ? "" : text;
+}
+
 std::string FileNameFromUrl(std::string_view url) {
     const std::size_t dot = url.rfind('.');
     return std::string(url.substr(0, dot == std::string_view::npos ? 0 : dot)) + ".cfg";
@@ -75,6 +80,14 @@ bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::st
     return LoadDownload([&](CRecordBase& fresh) { return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat)); }, url);
 }
 
+bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::string_view hdr, std::string_view url) {
+    const auto read = [&](CRecordBase& fresh) {
+        fresh.SetHDRFile(HeaderText(hdr));
+        return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat));
+    };
+    return LoadDownload(read, url);
+}
+
 bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
     std::vector<std::string> errors;
     const bool loaded = LoadDownload(
@@ -99,8 +112,7 @@ bool CMainFrame::LoadDownload(const std::function<bool(CRecordBase&)>& read, std
 }
 
 void CMainFrame::SetHDRFile(std::string_view text) {
-    text = text.substr(0, text.find('\0'));
-    m_record.SetHDRFile(IsErrorPage(text) ? "" : text);
+    m_record.SetHDRFile(HeaderText(text));
     LoadSettings();
     if (CRecInfoFrame* info = GetInfoFrame())
         info->GetInfoView().Refresh();

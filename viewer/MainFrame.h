@@ -32,6 +32,8 @@ public:
     bool ParseStream(std::string_view dcf, std::string_view url);
     /// A COMTRADE pair, which takes the header text that was set before.
     bool ParseStream(std::string_view cfg, std::string_view dat, std::string_view url);
+    /// A pair with its own header text, which is taken as SetHDRFile takes it.
+    bool ParseStream(std::string_view cfg, std::string_view dat, std::string_view hdr, std::string_view url);
     /// A zip archive of COMTRADE files. Errors in the archive are shown in message boxes.
     bool SetZTFFile(std::string_view archive, std::string_view url);
     /// Renews the settings and the record information, but not the chart. A server's error page counts as empty.

@@ -57,6 +57,46 @@ TEST_F(ViewerControl, ALateHeaderWaitsForTheNextPair) {
     EXPECT_THAT(InformationIn(control->Window()), HasSubstr(HeaderLine()));
 }
 
+TEST_F(ViewerControl, NeverPairsAFileThatThePageHasReplaced) {
+    m_server.Add("old.cfg", WriteComtrade(MakeEarthFault({.sections = {{1000, 600}}})).cfg);
+    m_server.Add("fault.cfg", m_files.cfg, Held);
+    const auto control = Embed("old.cfg");  // Its data file is missing.
+    WaitUntilLoaded(*control);
+
+    control->Script().Put("CFG", "fault.cfg");
+    control->Script().Put("DAT", "fault.dat");
+    ASSERT_TRUE(PumpUntil([&] { return m_server.WasAskedFor("fault.dat"); }));
+    PumpFor(300);
+    EXPECT_EQ(PeakShown(control->Window()), std::nullopt);
+    m_server.Release("fault.cfg");
+    WaitUntilLoaded(*control);
+    EXPECT_THAT(InformationIn(control->Window()), HasSubstr("2000 Hz"));
+}
+
+TEST_F(ViewerControl, APairThatFailsLeavesTheHeaderToo) {
+    m_server.Add("bad.cfg", "nonsense");
+    const auto control = Embed("fault.cfg");
+    WaitUntilLoaded(*control);
+    const std::string before = InformationIn(control->Window());
+    m_server.Add("other.hdr", "Of another record");
+    control->Script().Put("HDR", "other.hdr");
+    WaitUntilLoaded(*control);
+    control->Script().Put("CFG", "bad.cfg");
+    control->Script().Put("DAT", "fault.dat");
+    WaitUntilLoaded(*control);
+    EXPECT_EQ(InformationIn(control->Window()), before);
+}
+
+TEST_F(ViewerControl, MayBeDestroyedUnderAnArchivesErrorBox) {
+    m_server.Add("bad.ztf", "no archive");
+    auto control = Embed("bad.ztf");
+    const PopupWatcher user([&](CWindow box) {
+        control = nullptr;
+        PostCommand(box, IDOK);
+    });
+    EXPECT_TRUE(PumpUntil([&] { return !control && CanUnloadNow("VeldaX.ocx"); }));
+}
+
 TEST_F(ViewerControl, ShowsNothingOfAFailedDownload) {
     m_server.Add("fault.dat", m_files.dat, BrokenOff);
     for (const auto& [name, readyState] : {std::pair{"fault.cfg", 4}, {"missing.dcf", 1}}) {

@@ -2,6 +2,7 @@
 
 void CRecordDataPath::Load(const std::string& path, IUnknown* site) {
     m_download = nullptr;
+    m_file.reset();  // Or it would be paired with a file of the next record.
     m_path = path;
     if (path.empty())
         return;

@@ -17,7 +17,7 @@ public:
     explicit CRecordDataPath(std::function<void()> onReceived) : m_onReceived(std::move(onReceived)) {}
 
     const std::string& GetPath() const { return m_path; }
-    /// Downloads the path, in place of any download under way.
+    /// Downloads the path, in place of any download under way and of a file that was not taken.
     void Load(const std::string& path, IUnknown* site);
     /// A path that is loaded starts its download.
     void Exchange(CPropExchange& exchange, const char* name, IUnknown* site);

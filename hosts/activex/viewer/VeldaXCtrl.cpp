@@ -90,8 +90,7 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
         } else {
             const auto cfg = m_cfg.TakeFile(), dat = m_dat.TakeFile(), hdr = m_hdr.TakeFile();
             HandOver([&](CMainFrame& frame) {
-                frame.SetHDRFile(hdr ? hdr->bytes : "");
-                frame.ParseStream(cfg->bytes, dat->bytes, cfg->path);
+                frame.ParseStream(cfg->bytes, dat->bytes, hdr ? hdr->bytes : "", cfg->path);
             });
         }
     }
