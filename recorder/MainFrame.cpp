@@ -1,5 +1,6 @@
 #include "recorder/MainFrame.h"
 
+#include "platform/win/Resources.h"
 #include "recorder/MeasureView.h"
 #include "recorder/RecorderResources.h"
 #include "recorder/SignalView.h"
@@ -8,16 +9,15 @@
 
 namespace {
 
-constexpr char kLanguageFile[] = "KVLPlugin.txt";
 constexpr int kTableHeight = 200;
 
 }  // namespace
 
-void __stdcall InitKVLBaseDll() {
-    LoadModuleLanguage(kLanguageFile);
+void __stdcall InitKVLBaseDll(HINSTANCE host) {
+    PinModuleAt(host);  // Its window procedure is on the stack under our dialogs.
 }
 
-CMainFrame::CMainFrame() : CPlugInFrame(kLanguageFile) {}
+CMainFrame::CMainFrame() : CPlugInFrame("KVLPlugin.txt") {}
 
 CMainFrame::~CMainFrame() {
     RemoveViews();
@@ -25,13 +25,13 @@ CMainFrame::~CMainFrame() {
 
 short CMainFrame::AddSignal(short id, std::string_view name, std::string_view group, short type) {
     m_store.AddSignal(id, name, group, type);
-    Invalidate(true);
+    OnStoreChanged();
     return Saturate<short>(GetSignalCount());
 }
 
 void CMainFrame::AddData(short id, double time, double value) {
     m_store.AddData(id, time, value);
-    Invalidate(true);
+    OnStoreChanged();
 }
 
 short CMainFrame::RemoveSignal(short id) {
@@ -50,6 +50,12 @@ const KVLSignal* CMainFrame::GetSignalByID(int id) const {
 std::unique_ptr<CChildFrame> CMainFrame::MakeChildFrame() {
     return std::make_unique<CChildFrame>(std::make_unique<CMeasureView>(m_store), kTableHeight,
                                          std::make_unique<CSignalView>(m_store));
+}
+
+/// Invalidate would also erase the toolbar, which flickers when a page adds points all the time.
+void CMainFrame::OnStoreChanged() {
+    if (GetChildFrame())
+        RefreshViews();
 }
 
 void CMainFrame::RefreshViews() {
@@ -113,5 +119,5 @@ void CMainFrame::OnRecordingStop() {
 
 void CMainFrame::OnRecordingRemove() {
     m_store.RemoveSamples();
-    Invalidate(true);
+    OnStoreChanged();
 }

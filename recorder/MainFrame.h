@@ -8,8 +8,8 @@
 constexpr UINT WM_RECORDING_STARTED = WM_USER + 1;
 constexpr UINT WM_RECORDING_STOPPED = WM_USER + 2;
 
-/// Hosts call this before they make a frame. It loads the language file.
-RECORDER_API void __stdcall InitKVLBaseDll();
+/// Tells the library which module hosts it, which then stays loaded.
+RECORDER_API void __stdcall InitKVLBaseDll(HINSTANCE host = ThisModule());
 
 /// The recorder, as a host sees it. Every call may also come before InitializeView.
 class RECORDER_API CMainFrame : public CPlugInFrame {
@@ -44,6 +44,7 @@ protected:
     bool OnCommand(int id, int code, HWND control) override;
 
 private:
+    void OnStoreChanged();
     void OnRecordingStart();
     void OnRecordingStop();
     void OnRecordingRemove();

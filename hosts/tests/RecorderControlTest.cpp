@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cfloat>
+
 #include "hosts/activex/recorder/KVLXCtrl.h"
 #include "platform/grid/GridCtrl.h"
 #include "platform/win/frame/ToolBar.h"
@@ -49,6 +51,78 @@ protected:
 };
 
 }  // namespace
+
+// First, since the stand-in browser keeps every module loaded by itself.
+TEST_F(Recorder, StaysLoadedOnceItWasUsed) {
+    m_host.Close();
+    CoFreeUnusedLibrariesEx(0, 0);
+    EXPECT_TRUE(GetModuleHandleA("KVLX.ocx")) << "its code may be on the stack under a dialog";
+}
+
+TEST_F(Recorder, IsFedInEitherScriptLanguage) {
+    EXPECT_TRUE(RunPageScript("JScript", R"(
+        var id = recorder.AddSignal(1, "IL1", "Currents", 1);
+        for (var second = 0; second < 3; ++second)
+            recorder.AddData(id, second / 2, "1" + second);)",
+                              "recorder", m_script));
+    EXPECT_TRUE(RunPageScript("VBScript", R"(
+        name = "Breaker"
+        id = recorder.addsignal(2, name, "States", False)
+        recorder.AddData id, 0.5, 1)",
+                              "recorder", m_script));
+    EXPECT_FALSE(RunPageScript("JScript", "recorder.AddData(1, 'noon', 0)", "recorder", m_script));
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|0.50|1.00", "IL1|10|11|12", "Breaker||1|"));
+    EXPECT_EQ(Diagram(0).Call<CDispatchDriver>("Signals", 0).Call<double>("GetValue", 0.75), 11.5);
+}
+
+TEST_F(Recorder, APointNeitherFlickersNorScrolls) {
+    for (int id = 0; id < 12; ++id) {
+        m_script.Call("AddSignal", id, "A", std::to_string(id), id % 4 == 0 ? 0 : 1);
+        for (const int time : {id, id + 12})
+            m_script.Call("AddData", id, time, time / 12);
+    }
+    PumpFor(120);
+    FindControlWindow(Window()).Send(WM_VSCROLL, SB_PAGEDOWN);
+    for (const UINT message : {WM_HSCROLL, WM_VSCROLL})
+        GridIn(Window()).Send(message, SB_LINEDOWN);
+    PumpFor(120);
+    const CPicture before(Window());
+    SaveSnapshot(before, "recorder-scrolled");
+
+    static std::vector<UINT> drawn;
+    const HOOKPROC note = [](int code, WPARAM wParam, LPARAM lParam) CALLBACK {
+        const CWPSTRUCT& sent = *reinterpret_cast<CWPSTRUCT*>(lParam);
+        // The chart is asked to erase, and does not.
+        const bool erases = sent.message == WM_ERASEBKGND && !CWindow(sent.hwnd).HasClass("VeldaControl");
+        if (erases || sent.message == WM_PAINT || sent.message == WM_SIZE)
+            drawn.push_back(sent.message);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    };
+    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, note, nullptr, GetCurrentThreadId());
+    m_script.Call("AddData", 99, 5, 0);
+    EXPECT_THAT(drawn, ElementsAre()) << "half a rebuild is never shown";
+    PumpFor(120);
+    UnhookWindowsHookEx(hook);
+    EXPECT_THAT(drawn, ElementsAre()) << "nothing is erased";
+    EXPECT_TRUE(CPicture(Window()) == before);
+}
+
+TEST_F(Recorder, PaintsWhateverNumbersItIsGiven) {
+    m_script.Call("AddSignal", 1, "A", "U", 1);
+    m_script.Call("AddSignal", 2, "B", "S", 0);
+    const double numbers[] = {0, 1e-320, 1e18, NAN, DBL_MAX, -DBL_MAX, INFINITY, -INFINITY};
+    for (const double number : numbers) {
+        for (const int id : {1, 2}) {
+            m_script.Call("AddData", id, 1, number);
+            m_script.Call("AddData", id, number, 1);
+        }
+        PumpMessages();
+    }
+    Command(Window(), ID_RECORDING_REMOVE);
+    m_script.Call("AddData", 1, 1, 1);
+    m_script.Call("AddData", 1, 3, 1);
+    EXPECT_EQ(FindControl(Window()).Get<double>("XEnd"), 2);
+}
 
 TEST_F(Recorder, ChartAndTableFollowTheScript) {
     EXPECT_THAT(TableIn(Window()), ElementsAre("Name"));

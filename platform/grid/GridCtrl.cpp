@@ -3,6 +3,18 @@
 #include "platform/base/ScopedValue.h"
 #include "platform/grid/GridEditor.h"
 
+namespace {
+
+/// The system draws a bar at once whenever it is set, so one that has not changed is left alone.
+void SetScrollBar(HWND window, int bar, int maximum, UINT page, int position) {
+    const SCROLLINFO wanted{sizeof wanted, SIF_RANGE | SIF_PAGE | SIF_POS, 0, maximum, page, position, 0};
+    SCROLLINFO shown = wanted;
+    if (!GetScrollInfo(window, bar, &shown) || shown.nMax != maximum || shown.nPage != page || shown.nPos != position)
+        SetScrollInfo(window, bar, &wanted, TRUE);
+}
+
+}  // namespace
+
 CGridCtrl::CGridCtrl()
     : m_lineColor(GetSysColor(COLOR_BTNSHADOW)),
       m_backgroundColor(GetSysColor(COLOR_BTNFACE)),
@@ -217,7 +229,7 @@ void CGridCtrl::OnLayoutChanged() {
         return;
     // An editor must not stay over a cell other than its own.
     const auto rect = GetCellRect(m_editedCell.row, m_editedCell.column);
-    if (!rect || rect->TopLeft() != ToClient(m_activeEditor->GetWindowRect()).TopLeft())
+    if (!rect || rect->TopLeft() != m_activeEditor->GetRectInParent().TopLeft())
         EndEdit(false);
 }
 
@@ -227,14 +239,7 @@ void CGridCtrl::UpdateScrollBars() {
         axis.ScrollTo(axis.Position(), room);
         const int scrollable = allowed ? axis.Count() - axis.FixedCount() : 0;
         const int page = allowed ? scrollable - axis.LastPosition(room) : 0;
-        const SCROLLINFO info{sizeof info,
-                              SIF_RANGE | SIF_PAGE | SIF_POS,
-                              0,
-                              std::max(scrollable - 1, 0),
-                              static_cast<UINT>(page),
-                              axis.Position(),
-                              0};
-        SetScrollInfo(Handle(), bar, &info, TRUE);
+        SetScrollBar(Handle(), bar, std::max(scrollable - 1, 0), page, axis.Position());
     };
     // Either bar takes room from the other direction.
     for (int pass = 0; pass < 2; ++pass) {
