@@ -27,7 +27,6 @@ public:
     explicit CArchive(Bytes bytes) : m_loading(true), m_reader(bytes) {}
 
     bool IsLoading() const { return m_loading; }
-    bool IsStoring() const { return !m_loading; }
 
     /// What has been stored so far.
     const std::vector<std::uint8_t>& Stored() const { return m_stored; }

@@ -23,7 +23,6 @@ public:
     const std::string& GetPathName() const { return m_path; }
     /// Also sets the title, and adds the path to the recent files.
     void SetPathName(const std::string& path);
-    bool IsModified() const { return m_modified; }
     void SetModifiedFlag(bool modified = true) { m_modified = modified; }
 
     const std::vector<CDocumentView*>& GetViews() const { return m_views; }

@@ -109,11 +109,6 @@ void CGridCtrl::SetItemText(int row, int column, std::string text) {
         TouchCell({row, column})->text = std::move(text);
 }
 
-UINT CGridCtrl::GetItemFormat(int row, int column) const {
-    const Cell* cell = FindCell({row, column});
-    return cell ? cell->format : 0;
-}
-
 void CGridCtrl::SetItemFormat(int row, int column, UINT format) {
     if (Cell* cell = TouchCell({row, column}))
         cell->format = format;

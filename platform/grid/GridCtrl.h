@@ -76,7 +76,6 @@ public:
     std::string GetItemText(int row, int column) const;
     void SetItemText(int row, int column, std::string text);
     /// DrawText flags.
-    UINT GetItemFormat(int row, int column) const;
     void SetItemFormat(int row, int column, UINT format);
     void SetItemBkColour(int row, int column, Color color);
     void SetItemReadOnly(int row, int column, bool readOnly);

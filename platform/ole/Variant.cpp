@@ -51,12 +51,6 @@ Variant::Variant(IDispatch* value) {
     pdispVal = ComPtr<IDispatch>(value).Detach();
 }
 
-Variant Variant::CopyOf(const VARIANT& source) {
-    Variant copy;
-    ThrowIfFailed(VariantCopyInd(&copy, const_cast<VARIANT*>(&source)));
-    return copy;
-}
-
 const VARIANT& Dereferenced(const VARIANT& value) {
     return value.vt == (VT_BYREF | VT_VARIANT) && value.pvarVal ? *value.pvarVal : value;
 }

@@ -45,8 +45,6 @@ public:
     requires std::is_enum_v<Enum>
     explicit Variant(Enum value) : Variant(static_cast<std::underlying_type_t<Enum>>(value)) {}
 
-    static Variant CopyOf(const VARIANT& source);
-
     /// Hands the content to the caller.
     VARIANT Detach() noexcept {
         const VARIANT content = *this;

@@ -91,7 +91,7 @@ std::string MessageText(CWindow box) {
 }
 
 std::string SnapshotFolder() {
-    const std::string folder = GetModuleFolder() + "snapshots\\";
+    std::string folder = GetModuleFolder() + "snapshots\\";
     CreateDirectoryA(folder.c_str(), nullptr);
     return folder;
 }

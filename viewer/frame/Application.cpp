@@ -28,7 +28,7 @@ std::string LoadText(TextId text) {
     return GetLanguageText(text.key, LoadResourceString(text.id));
 }
 
-const std::string& GetApplicationTitle() {
+std::string GetApplicationTitle() {
     return ApplicationTitle();
 }
 

@@ -20,5 +20,5 @@ void LoadModuleLanguage(const char* fileName);
 std::string LoadText(TextId text);
 
 /// The caption of message boxes; the string IDS_APP_TITLE until a host sets it.
-const std::string& GetApplicationTitle();
+std::string GetApplicationTitle();
 void SetApplicationTitle(std::string_view title);

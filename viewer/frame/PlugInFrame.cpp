@@ -22,8 +22,8 @@ void Place(CWindow child, const CRect& rect) {
 void ReportMissingChart() {
     static bool reported = false;
     if (!std::exchange(reported, true))
-        MessageBoxA(nullptr, LoadText(TEXT_ID(IDS_CREATE_ZYNCHART_FAILED)).c_str(),
-                    std::string(GetApplicationTitle()).c_str(), MB_OK);
+        MessageBoxA(nullptr, LoadText(TEXT_ID(IDS_CREATE_ZYNCHART_FAILED)).c_str(), GetApplicationTitle().c_str(),
+                    MB_OK);
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ public:
     /// The first settings document among the record's header text, the chosen file and the built-in one.
     CSettings(std::string_view headerText, const SettingsSource& source);
 
-    const CXML_Item* Root() const { return m_root.get(); }
     /// The first item of that name under the root, or null.
     const CXML_Item* FindItem(std::string_view name) const;
     /// The first "nominal" item with the name, else the first with the unit, else null.

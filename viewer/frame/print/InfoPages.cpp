@@ -79,7 +79,9 @@ void CInfoPages::AdvancePrintLine(Position& at) const {
 }
 
 void CInfoPages::PrintPage(int page) const {
-    const auto lines = std::ranges::equal_range(m_lines, page, {}, [](const Line& line) { return line.at.page; });
+    const auto pageOf = [](const Line& line) { return line.at.page; };
+    const std::span lines(std::ranges::lower_bound(m_lines, page, {}, pageOf),
+                          std::ranges::upper_bound(m_lines, page, {}, pageOf));
     for (const bool labels : {true, false}) {
         const ScopedPrintFont font = SelectFont(labels);
         for (const Line& line : lines) {

@@ -217,7 +217,7 @@ TEST_F(DrawingTest, LegendEntriesFillRowsAndShowTheSelection) {
     selection.SetShowCaret(true);
     selection.SetCaret(3);
     diagram.DrawCaret(picture->DC());
-    EXPECT_NEAR(picture->CountPixels(kBlack, topEdge), entry.Width() / 2, 6);
+    EXPECT_NEAR(picture->CountPixels(kBlack, topEdge), entry.Width() / 2.0, 6);
 }
 
 TEST_F(DrawingTest, ACursorIsErasedAtItsCachedPoints) {
