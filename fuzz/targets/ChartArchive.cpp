@@ -51,7 +51,8 @@ bool Fuzz(std::string_view input) {
 }
 
 std::vector<std::string> MakeSeeds() {
-    return {StoreChart(DiagramType::Time, kAxisLogarithmic),
+    return {StoreChart(DiagramType::Time, 0),
+            StoreChart(DiagramType::Time, kAxisLogarithmic),
             StoreChart(DiagramType::Time, kAxisDateTime),
             StoreChart(DiagramType::Binary, 0),
             StoreChart(DiagramType::State, 0),
