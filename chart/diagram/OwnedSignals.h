@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "chart/diagram/ShownSignals.h"
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 /// The signals that a diagram or a control owns. Deleting one removes it from every diagram that shows it.
 class COwnedSignals {

@@ -15,8 +15,8 @@
 #include "chart/diagram/interaction/DiagramCursors.h"
 #include "chart/diagram/interaction/DiagramSelection.h"
 #include "chart/diagram/layout/DiagramLayout.h"
-#include "chart/objects/QZAxis.h"
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/axis/QZAxis.h"
+#include "chart/objects/signal/QZSignal.h"
 
 /// Clients may set any other code; such a diagram keeps no signals.
 enum class DiagramType : std::int32_t { Time = 1, Binary = 2, State = 3, XY = 5, TextPoints = 6 };

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 /// One step of a postfix expression over the user info of a signal.
 struct FilterStep {

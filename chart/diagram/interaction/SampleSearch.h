@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 // Finding a place in a signal at a cost that does not grow with its length, unless its samples are out of order.
 

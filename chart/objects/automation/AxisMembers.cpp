@@ -1,5 +1,5 @@
-#include "chart/objects/QZAxis.h"
 #include "chart/objects/automation/InterfaceIds.h"
+#include "chart/objects/axis/QZAxis.h"
 #include "platform/ole/Dispatch.h"
 
 namespace {

@@ -1,5 +1,5 @@
-#include "chart/objects/QZSignal.h"
 #include "chart/objects/automation/InterfaceIds.h"
+#include "chart/objects/signal/QZSignal.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/win/DC.h"
 

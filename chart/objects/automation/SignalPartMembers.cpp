@@ -1,6 +1,6 @@
-#include "chart/objects/QZSignalPart.h"
 #include "chart/objects/automation/InterfaceIds.h"
 #include "chart/objects/automation/SampleArray.h"
+#include "chart/objects/signal/QZSignalPart.h"
 #include "platform/ole/Dispatch.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <random>
 
-#include "chart/objects/QZAxis.h"
 #include "chart/objects/automation/SampleArray.h"
+#include "chart/objects/axis/QZAxis.h"
 #include "chart/objects/tests/TestSignals.h"
 #include "tools/testing/Automation.h"
 

@@ -1,7 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "chart/objects/QZAxis.h"
+#include "chart/objects/axis/QZAxis.h"
 #include "chart/objects/tests/TestSignals.h"
 #include "platform/base/Calendar.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 

@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "chart/diagram/drawing/geometry/CurveWalk.h"
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 namespace {
 

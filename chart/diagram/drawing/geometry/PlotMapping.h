@@ -1,7 +1,7 @@
 #pragma once
 
-#include "chart/objects/AxisScale.h"
 #include "chart/objects/Values.h"
+#include "chart/objects/axis/AxisScale.h"
 #include "platform/base/Geometry.h"
 
 /// A position in logical units before rounding. It may lie far outside any device.

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 /// Leaves the signal its name, and one empty part.
 inline void MakeComposite(CQZSignal& signal, PartType type, double end, double step) {

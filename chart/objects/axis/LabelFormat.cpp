@@ -1,4 +1,4 @@
-#include "chart/objects/LabelFormat.h"
+#include "chart/objects/axis/LabelFormat.h"
 
 #include "platform/base/NumberText.h"
 

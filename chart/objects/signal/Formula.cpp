@@ -1,4 +1,4 @@
-#include "chart/objects/Formula.h"
+#include "chart/objects/signal/Formula.h"
 
 #include <algorithm>
 #include <cmath>

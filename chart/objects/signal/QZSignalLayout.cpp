@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 void CQZSignal::SetNumSignalParts(short count) {
     if (!IsCurve())

@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "chart/objects/ArchiveLists.h"
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/ArchiveLists.h"
+#include "chart/objects/signal/QZSignal.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chart/objects/QZAxis.h"
+#include "chart/objects/axis/QZAxis.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "chart/objects/QZSignalPart.h"
+#include "chart/objects/signal/QZSignalPart.h"
 
 #include <algorithm>
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "chart/objects/PagedArray.h"
 #include "chart/objects/Values.h"
+#include "chart/objects/signal/PagedArray.h"
 
 /// Samples that stay in the host's memory, as doubles or as floats.
 struct ExternalArray {

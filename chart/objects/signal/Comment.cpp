@@ -1,4 +1,4 @@
-#include "chart/objects/Comment.h"
+#include "chart/objects/signal/Comment.h"
 
 namespace {
 

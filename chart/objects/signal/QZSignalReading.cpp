@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 /// FindPartIndex, except that an X which only rounding has put outside the signal counts as inside.
 int CQZSignal::PartHolding(double x) const {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "chart/objects/AxisScale.h"
-#include "chart/objects/LabelFormat.h"
+#include "chart/objects/axis/AxisScale.h"
+#include "chart/objects/axis/LabelFormat.h"
 
 /// Everything that the ticks of an axis depend on.
 struct TickRequest {

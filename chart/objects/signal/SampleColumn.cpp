@@ -1,4 +1,4 @@
-#include "chart/objects/SampleColumn.h"
+#include "chart/objects/signal/SampleColumn.h"
 
 namespace {
 

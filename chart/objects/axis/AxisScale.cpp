@@ -1,4 +1,4 @@
-#include "chart/objects/AxisScale.h"
+#include "chart/objects/axis/AxisScale.h"
 
 #include "platform/base/Numeric.h"
 

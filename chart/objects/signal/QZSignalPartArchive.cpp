@@ -1,8 +1,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/objects/ArchiveLists.h"
-#include "chart/objects/QZSignalPart.h"
+#include "chart/objects/signal/ArchiveLists.h"
+#include "chart/objects/signal/QZSignalPart.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 #include <algorithm>
 #include <random>

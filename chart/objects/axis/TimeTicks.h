@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/objects/Ticks.h"
+#include "chart/objects/axis/Ticks.h"
 
 /// The calendar unit of the ticks of a date/time axis.
 enum class TimeLevel { Months, Days, HalfDays, Hours, Minutes, Seconds };

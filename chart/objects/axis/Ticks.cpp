@@ -1,10 +1,10 @@
-#include "chart/objects/Ticks.h"
+#include "chart/objects/axis/Ticks.h"
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-#include "chart/objects/TimeTicks.h"
+#include "chart/objects/axis/TimeTicks.h"
 #include "platform/base/Numeric.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "chart/objects/PagedArray.h"
+#include "chart/objects/signal/PagedArray.h"
 
 #include <iterator>
 

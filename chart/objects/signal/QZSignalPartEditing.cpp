@@ -4,7 +4,7 @@
 #include <cmath>
 #include <new>
 
-#include "chart/objects/QZSignalPart.h"
+#include "chart/objects/signal/QZSignalPart.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "chart/objects/TimeTicks.h"
+#include "chart/objects/axis/TimeTicks.h"
 
 #include <chrono>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/objects/QZSignalPart.h"
+#include "chart/objects/signal/QZSignalPart.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "chart/objects/ChartOwner.h"
-#include "chart/objects/Formula.h"
-#include "chart/objects/SampleColumn.h"
 #include "chart/objects/Values.h"
+#include "chart/objects/signal/Formula.h"
+#include "chart/objects/signal/SampleColumn.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exposed.h"
 

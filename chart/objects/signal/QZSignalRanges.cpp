@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "chart/objects/QZSignal.h"
+#include "chart/objects/signal/QZSignal.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "chart/objects/ChartOwner.h"
-#include "chart/objects/Comment.h"
-#include "chart/objects/QZSignalPart.h"
 #include "chart/objects/SignalNames.h"
 #include "chart/objects/Values.h"
+#include "chart/objects/signal/Comment.h"
+#include "chart/objects/signal/QZSignalPart.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Color.h"
 #include "platform/base/Exposed.h"

@@ -6,9 +6,9 @@
 
 #include "chart/objects/ChartOwner.h"
 #include "chart/objects/SignalNames.h"
-#include "chart/objects/Ticks.h"
-#include "chart/objects/TimeTicks.h"
 #include "chart/objects/Values.h"
+#include "chart/objects/axis/Ticks.h"
+#include "chart/objects/axis/TimeTicks.h"
 #include "platform/base/Archive.h"
 #include "platform/base/Exposed.h"
 #include "platform/base/Geometry.h"
