@@ -83,7 +83,7 @@ TEST_F(Plugin, NeverShowsHalfARecord) {
 
 TEST_F(Plugin, CollectsALongStreamInFewBlocks) {
     const auto instance = MakeInstance();
-    const std::string bytes(20'000'000, 'x');
+    const std::string bytes(20'000'000, 'x');  // NOLINT(bugprone-string-constructor): meant to be long
     const int& allocations = CPluginModule::BrowserMemory().allocations;
     for (const auto& [announced, mostBlocks] : {std::pair<std::size_t, int>{bytes.size(), 1}, {0, 30}}) {
         CPluginStream stream(*instance, "x:long", announced);
@@ -117,7 +117,7 @@ TEST_F(Plugin, OffersAnUpdateOnce) {
         message = MessageText(box);
         PostCommand(box, IDYES);
     });
-    CPluginInstance(m_module, {{"version", "1.02.009"}});
+    const CPluginInstance upToDate(m_module, {{"version", "1.02.009"}});
     EXPECT_EQ(user.Count(), 0);
 
     const PageParameters page = {

@@ -162,7 +162,8 @@ TEST_F(Hosting, DISABLED_Installed) {
 
     const auto tipOf = [&](UINT_PTR command) {
         char text[100] = {};
-        TTTOOLINFOA tool{TTTOOLINFOA_V1_SIZE, 0, ToolBar().Handle(), command, {}, nullptr, text, 0, nullptr};
+        TTTOOLINFOA tool{
+            static_cast<UINT>(TTTOOLINFOA_V1_SIZE), 0, ToolBar().Handle(), command, {}, nullptr, text, 0, nullptr};
         CWindow(reinterpret_cast<HWND>(ToolBar().Send(TB_GETTOOLTIPS))).Send(TTM_GETTEXTA, CountOf(text), &tool);
         return std::string(text);
     };

@@ -179,7 +179,8 @@ TEST_F(DiagramCursors, MouseMovesDoNotWalkALongRecord) {
 
     for (int move = 0; move < 20'000; ++move) {
         const int x = move % 1000;
-        ASSERT_EQ(cursors.SnapCursorX(0, kSamples - 100.8 + x / 10), kSamples - 101 + x / 10);
+        const int step = x / 10;
+        ASSERT_EQ(cursors.SnapCursorX(0, kSamples - 100.8 + step), kSamples - 101 + step);
         ASSERT_EQ(HitTestCurves(diagram, {x, -140}, true), 0);
     }
 }
