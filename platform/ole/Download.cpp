@@ -7,7 +7,7 @@
 /// Collects the data of one binding. URL monikers hold it until the binding has stopped.
 class CBindCallback final : public CComObject<IBindStatusCallback, IHttpNegotiate> {
 public:
-    explicit CBindCallback(CDownload::Completion completion) : m_completion(std::move(completion)) {}
+    explicit CBindCallback(CDownload::TransferEnd end) : m_end(std::move(end)) {}
 
     void Start(const std::string& url, IUnknown* site) {
         const auto alive = KeepAlive();
@@ -16,7 +16,7 @@ public:
     }
 
     void Abort() {
-        m_completion = nullptr;
+        m_end = nullptr;
         if (const ComPtr<IBinding> binding = m_binding)
             binding->Abort();
     }
@@ -41,7 +41,7 @@ public:
     }
 
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
-        if (m_completion && medium && medium->tymed == TYMED_ISTREAM && !m_failed)
+        if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed)
             m_failed = FAILED(ComBoundary([&] { ReadAvailable(Required(medium->pstm)); }));
         return m_failed ? E_ABORT : S_OK;
     }
@@ -49,8 +49,7 @@ public:
     STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override {
         const auto alive = KeepAlive();
         m_binding = nullptr;
-        // A connection that the server closes early can pass for a success.
-        return ComBoundary([&] { Finish(SUCCEEDED(result) && !m_failed && m_content.size() >= m_announcedSize); });
+        return ComBoundary([&] { Finish(SUCCEEDED(result)); });
     }
 
     STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
@@ -102,12 +101,12 @@ private:
         }
     }
 
-    void Finish(bool complete) {
-        if (const auto completion = std::exchange(m_completion, nullptr))
-            completion(complete ? std::optional(std::move(m_content)) : std::nullopt);
+    void Finish(bool succeeded) {
+        if (const auto end = std::exchange(m_end, nullptr))
+            end({std::move(m_content), m_announcedSize, !succeeded || m_failed});
     }
 
-    CDownload::Completion m_completion;
+    CDownload::TransferEnd m_end;
     ComPtr<IBinding> m_binding;
     std::string m_content;
     std::size_t m_announcedSize = 0;
@@ -115,7 +114,14 @@ private:
 };
 
 CDownload::CDownload(const std::string& url, IUnknown* site, Completion completion)
-    : m_callback(MakeCom<CBindCallback>(std::move(completion))) {
+    : CDownload(url, site, [completion = std::move(completion)](Transfer transfer) {
+          // A connection that the server closes early can pass for a success.
+          const bool whole = !transfer.failed && transfer.content.size() >= transfer.announcedSize;
+          completion(whole ? std::optional(std::move(transfer.content)) : std::nullopt);
+      }) {}
+
+CDownload::CDownload(const std::string& url, IUnknown* site, TransferEnd end)
+    : m_callback(MakeCom<CBindCallback>(std::move(end))) {
     m_callback->Start(url, site);
 }
 

@@ -8,6 +8,13 @@
 
 class CBindCallback;
 
+/// How a transfer ended, for whoever passes the bytes on as a browser does.
+struct Transfer {
+    std::string content;            ///< What arrived, also of a transfer that broke off.
+    std::size_t announcedSize = 0;  ///< 0 when the server named no length.
+    bool failed = false;            ///< An error or an error page.
+};
+
 /// Fetches a URL in the background of the calling thread, which must dispatch messages. Ending this ends the
 /// download, and nothing is reported after that.
 class CDownload {
@@ -15,9 +22,12 @@ public:
     /// Gets the whole content, or none after an error, an error page or a transfer that broke off. It may run before
     /// the constructor returns, and may end the download object.
     using Completion = std::function<void(std::optional<std::string> content)>;
+    /// Gets whatever arrived; as Completion otherwise.
+    using TransferEnd = std::function<void(Transfer transfer)>;
 
     /// Given a control's site, its browser resolves the URL against the page and applies its own rules to it.
     CDownload(const std::string& url, IUnknown* site, Completion completion);
+    CDownload(const std::string& url, IUnknown* site, TransferEnd end);
     ~CDownload();
 
     CDownload(const CDownload&) = delete;
