@@ -1,6 +1,7 @@
 #include "chart/control/ChartIds.h"
 #include "hosts/tests/ViewerPage.h"
 #include "platform/base/ScopedValue.h"
+#include "platform/ole/UrlLimit.h"
 #include "platform/win/Resources.h"
 
 namespace {
@@ -41,13 +42,17 @@ TEST_F(Plugin, ShowsEachFormat) {
 }
 
 TEST_F(Plugin, AsksForTheRestOfAComtradeSet) {
-    const std::string stem = "x:" + std::string(3000, 'a');
+    const std::string stem = "x:" + std::string(kLongestUrl - 6, 'a');
     const auto instance = MakeInstance();
     Deliver(*instance, stem + ".dat", m_files.dat);
     EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
     Deliver(*instance, stem + ".CFG", m_files.cfg);
     EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent());
     EXPECT_EQ(instance->Requests(), (Requests{{stem + ".hdr", {}}, {stem + ".dat", {}}}));
+
+    // The browser's parser would overrun with the sibling of a longer one.
+    Deliver(*instance, stem + "a.cfg", m_files.cfg);
+    EXPECT_EQ(instance->Requests().size(), 2u);
 
     Deliver(*instance, "x", "a URL shorter than an ending");
     Deliver(*instance, stem + ".hdr", m_files.hdr);

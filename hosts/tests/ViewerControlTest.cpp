@@ -1,5 +1,6 @@
 #include "hosts/activex/viewer/VeldaXCtrl.h"
 #include "hosts/tests/ViewerPage.h"
+#include "platform/ole/UrlLimit.h"
 
 namespace {
 
@@ -146,4 +147,28 @@ TEST_F(ViewerControl, WorksInTheSystemsContainer) {
     host.Control().Call("AboutBox");
     EXPECT_EQ(host.As<IOleObject>()->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, nullptr, nullptr), S_OK);
     EXPECT_THAT(titles, testing::ElementsAre("About VeldaX Control", HasSubstr("VeldaX Control")));
+}
+
+TEST_F(ViewerControl, RefusesAUrlLongerThanTheSystemTakes) {
+    // The system's file protocol would overrun its buffer with the page's characters.
+    const std::string tooLong = "file:///C:/" + std::string(kLongestUrl + 120, 'a') + ".dcf";
+    const AtlHost host(kViewerProgId);
+    for (const std::string property : {"SRC", "CFG", "DAT", "HDR"}) {
+        EXPECT_TRUE(RunPageScript("JScript", "viewer." + property + " = '" + tooLong + "'", "viewer", host.Control()));
+        EXPECT_EQ(host.Control().Get<std::string>(property.c_str()), tooLong);
+    }
+    PumpFor(300);
+    EXPECT_EQ(host.Control().Get<int>("ReadyState"), 1);
+    host.Control().Put("SRC", m_server.UrlOf("fault.dcf"));
+    EXPECT_TRUE(PumpUntil([&] { return ShowsRecord(host.Window()); }));
+
+    const PageParameters parameters = {{"SRC", tooLong}, {"ZTF", tooLong}, {"CFG", tooLong}, {"DAT", tooLong}};
+    const CEmbeddedControl page(kViewerProgId, parameters, m_server.UrlOf("page"), m_page.Handle(),
+                                m_page.GetClientRect());
+    const std::string longName(kLongestUrl - 10, 'a');  // Too long only once it is resolved against the page.
+    m_server.Add(longName, m_files.hdr);
+    page.Script().Put("HDR", longName);
+    PumpFor(300);
+    EXPECT_FALSE(m_server.WasAskedFor(longName));
+    EXPECT_EQ(page.Script().Get<int>("ReadyState"), 1);
 }

@@ -1,8 +1,35 @@
 #include "platform/ole/Download.h"
 
 #include <urlmon.h>
+#include <wininet.h>
 
 #include <array>
+#include <memory>
+
+#include "platform/ole/UrlLimit.h"
+
+static_assert(kLongestUrl == INTERNET_MAX_URL_LENGTH - 1);
+
+namespace {
+
+struct TaskMemoryFreer {
+    void operator()(void* block) const { CoTaskMemFree(block); }
+};
+
+std::wstring DisplayNameOf(IMoniker& moniker, IBindCtx* context) {
+    wchar_t* name = nullptr;
+    ThrowIfFailed(moniker.GetDisplayName(context, nullptr, &name));
+    const std::unique_ptr<wchar_t, TaskMemoryFreer> owner(name);
+    return name ? name : L"";
+}
+
+/// A URL that resolves to one longer than the parsers take is not bound.
+void CheckLength(IMoniker& moniker, IBindCtx* context) {
+    if (DisplayNameOf(moniker, context).size() > kLongestUrl)
+        throw CComError(INET_E_INVALID_URL);
+}
+
+}  // namespace
 
 /// Collects the data of one binding. URL monikers hold it until the binding has stopped.
 class CBindCallback final : public CComObject<IBindStatusCallback, IHttpNegotiate> {
@@ -71,21 +98,25 @@ public:
 
 private:
     HRESULT Bind(const std::string& url, IUnknown* site) {
+        std::wstring name = Widen(url);
+        if (name.size() > kLongestUrl)
+            return INET_E_INVALID_URL;
         ComPtr<IBindHost> host;
         if (const auto services = QueryAs<IServiceProvider>(site))
             services->QueryService(SID_SBindHost, IID_IBindHost, &host);
 
-        std::wstring name = Widen(url);
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
         ComPtr<IStream> stream;
         if (host) {
             ThrowIfFailed(CreateBindCtx(0, &context));
             ThrowIfFailed(host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
+            CheckLength(*moniker.Get(), context.Get());
             return host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
         }
         ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
         ThrowIfFailed(CreateURLMonikerEx(nullptr, name.c_str(), &moniker, URL_MK_UNIFORM));
+        CheckLength(*moniker.Get(), context.Get());
         return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
     }
 

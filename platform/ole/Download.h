@@ -12,11 +12,13 @@ class CBindCallback;
 struct Transfer {
     std::string content;            ///< What arrived, also of a transfer that broke off.
     std::size_t announcedSize = 0;  ///< 0 when the server named no length.
-    bool failed = false;            ///< An error or an error page.
+    bool failed = false;            ///< An error, an error page, or a URL that was refused.
 };
 
 /// Fetches a URL in the background of the calling thread, which must dispatch messages. Ending this ends the
 /// download, and nothing is reported after that.
+///
+/// A URL longer than the system's parsers take is refused, also when it is only that long resolved against the page.
 class CDownload {
 public:
     /// Gets the whole content, or none after an error, an error page or a transfer that broke off. It may run before

@@ -2,6 +2,7 @@
 
 #include <urlmon.h>
 
+#include "platform/ole/UrlLimit.h"
 #include "platform/ole/container/PropertyBag.h"
 
 namespace {
@@ -64,7 +65,10 @@ public:
         return QueryInterface(service == SID_SBindHost ? iid : IID_NULL, object);
     }
 
+    /// A name longer than the system's parsers take is refused before they see it.
     STDMETHODIMP CreateMoniker(LPOLESTR name, IBindCtx*, IMoniker** moniker, DWORD) override {
+        if (!name || std::wstring_view(name).size() > kLongestUrl)
+            return INET_E_INVALID_URL;
         return CreateURLMonikerEx(m_page.Get(), name, moniker, URL_MK_UNIFORM);
     }
 

@@ -4,6 +4,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
+#include "platform/ole/UrlLimit.h"
 #include "tools/testing/Automation.h"
 #include "tools/testing/HttpServer.h"
 
@@ -68,4 +69,8 @@ TEST(Download, TellsWhatArrivedOfATransfer) {
         EXPECT_EQ(outcome->announcedSize, delivery == Slow ? 0 : content.size());
         EXPECT_FALSE(outcome->failed) << "a connection that the server closed early can pass for a success";
     }
+    std::optional<Transfer> refused;
+    const CDownload download("file:///C:/" + std::string(kLongestUrl, 'a'), nullptr,
+                             CDownload::TransferEnd([&](Transfer transfer) { refused = std::move(transfer); }));
+    EXPECT_TRUE(refused && refused->failed && refused->content.empty()) << "at once";
 }
