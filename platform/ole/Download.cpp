@@ -23,10 +23,37 @@ std::wstring DisplayNameOf(IMoniker& moniker, IBindCtx* context) {
     return name ? name : L"";
 }
 
-/// A URL that resolves to one longer than the parsers take is not bound.
-void CheckLength(IMoniker& moniker, IBindCtx* context) {
-    if (DisplayNameOf(moniker, context).size() > kLongestUrl)
+/// The URL of the page that holds the control; none in an application.
+ComPtr<IMoniker> PageOf(IUnknown* site) {
+    ComPtr<IMoniker> page;
+    if (const auto client = QueryAs<IOleClientSite>(site)) {
+        if (FAILED(client->GetMoniker(OLEGETMONIKER_ONLYIFTHERE, OLEWHICHMK_CONTAINER, &page)))
+            page = nullptr;
+    }
+    return page;
+}
+
+/// Whether a page may fetch the URL: one of a more trusted zone is refused. When the system cannot tell a zone, the
+/// page's counts as the least trusted one and the URL's as the most trusted one.
+bool MayReach(const std::wstring& page, const std::wstring& url) {
+    ComPtr<IInternetSecurityManager> zones;
+    ThrowIfFailed(CoInternetCreateSecurityManager(nullptr, &zones, 0));
+    DWORD pageZone = URLZONE_UNTRUSTED;
+    DWORD urlZone = URLZONE_LOCAL_MACHINE;
+    if (FAILED(zones->MapUrlToZone(page.c_str(), &pageZone, 0)))
+        pageZone = URLZONE_UNTRUSTED;
+    if (FAILED(zones->MapUrlToZone(url.c_str(), &urlZone, 0)))
+        urlZone = URLZONE_LOCAL_MACHINE;
+    return urlZone >= pageZone;
+}
+
+/// A URL that resolves to one longer than the parsers take, or that the page may not reach, is not bound.
+void CheckReachable(IMoniker& moniker, IBindCtx* context, IMoniker* page) {
+    const std::wstring url = DisplayNameOf(moniker, context);
+    if (url.size() > kLongestUrl)
         throw CComError(INET_E_INVALID_URL);
+    if (page && !MayReach(DisplayNameOf(*page, context), url))
+        throw CComError(E_ACCESSDENIED);
 }
 
 }  // namespace
@@ -104,6 +131,7 @@ private:
         ComPtr<IBindHost> host;
         if (const auto services = QueryAs<IServiceProvider>(site))
             services->QueryService(SID_SBindHost, IID_IBindHost, &host);
+        const ComPtr<IMoniker> page = PageOf(site);
 
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
@@ -111,12 +139,12 @@ private:
         if (host) {
             ThrowIfFailed(CreateBindCtx(0, &context));
             ThrowIfFailed(host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
-            CheckLength(*moniker.Get(), context.Get());
+            CheckReachable(*moniker.Get(), context.Get(), page.Get());
             return host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
         }
         ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
-        ThrowIfFailed(CreateURLMonikerEx(nullptr, name.c_str(), &moniker, URL_MK_UNIFORM));
-        CheckLength(*moniker.Get(), context.Get());
+        ThrowIfFailed(CreateURLMonikerEx(page.Get(), name.c_str(), &moniker, URL_MK_UNIFORM));
+        CheckReachable(*moniker.Get(), context.Get(), page.Get());
         return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
     }
 

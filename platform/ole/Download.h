@@ -18,7 +18,9 @@ struct Transfer {
 /// Fetches a URL in the background of the calling thread, which must dispatch messages. Ending this ends the
 /// download, and nothing is reported after that.
 ///
-/// A URL longer than the system's parsers take is refused, also when it is only that long resolved against the page.
+/// A URL longer than the system's parsers take is refused. So is one that a page may not reach: when the control's
+/// site names the page's URL, a URL of a more trusted security zone than the page's (a local file or a share for a
+/// page from the Internet). A site that names no page is an application's, which may fetch anything.
 class CDownload {
 public:
     /// Gets the whole content, or none after an error, an error page or a transfer that broke off. It may run before

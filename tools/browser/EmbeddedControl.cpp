@@ -59,6 +59,7 @@ public:
         ThrowIfFailed(CreateURLMonikerEx(nullptr, Widen(pageUrl).c_str(), &m_page, URL_MK_UNIFORM));
     }
 
+    IMoniker* Page() const { return m_page.Get(); }
     bool IsLoading() const { return m_busy.use_count() > 1; }
 
     STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override {
@@ -98,7 +99,7 @@ CEmbeddedControl::CEmbeddedControl(const std::string& progId, const PageParamete
     : m_services(MakeCom<CPageServices>(pageUrl)),
       m_host(ClassOf(progId), parent, rect,
              MakeCom<CPropertyBag>(std::map<std::string, std::string>(parameters.begin(), parameters.end())).Get(),
-             m_services.Get()) {}
+             m_services.Get(), m_services->Page()) {}
 
 CEmbeddedControl::~CEmbeddedControl() = default;
 
