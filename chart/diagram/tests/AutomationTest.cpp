@@ -1,3 +1,4 @@
+#include "chart/control/tests/ChartFixture.h"
 #include "chart/diagram/tests/DiagramFixture.h"
 #include "tools/testing/Automation.h"
 
@@ -91,6 +92,29 @@ TEST_F(DiagramAutomation, SignalsComeAndGo) {
     EXPECT_EQ(owner.level, Redraw::Layout);
     EXPECT_THROW(owned.Get<int>("Type"), CComError);
     EXPECT_FALSE(client.Call<bool>("AddSignal", owned));
+}
+
+// A page script in the system's container.
+TEST_F(ChartFixture, ARemovedCurveAndAMovedAxisShowAtTheNextPaint) {
+    FillDiagrams(1);
+    Diagram(0).Call<Object>("YAxis", 0).Put("Type", kAxisAtOrigin);
+    Repaint();
+    const auto axisAtFifty = [&](const CPicture& picture) {
+        return picture.CountPixels(kBlack, CRect::FromSize(At(0, 50, 50) + CSize{-1, 0}, {3, 50}));
+    };
+    ASSERT_GT(Screenshot().CountPixels(CurveColor(0)), 100);
+    ASSERT_LT(axisAtFifty(Screenshot()), 10);
+
+    EXPECT_TRUE(RunPageScript("JScript", R"(
+        var diagram = chart.Diagram(0);
+        diagram.XOrg = 50;
+        diagram.RemoveSignalByIndex(0);
+        chart.Refresh();)",
+                              "chart", chart));
+    const CPicture picture = Screenshot();
+    SaveSnapshot(picture, "diagram-removed-curve");
+    EXPECT_EQ(picture.CountPixels(CurveColor(0)), 0);
+    EXPECT_GT(axisAtFifty(picture), 40);
 }
 
 TEST_F(DiagramAutomation, ClientMayDeleteTheDiagramThatItCalls) {
