@@ -180,9 +180,9 @@ bool IsCurve(const CQZSignal& signal) {
 /// Whether the columns are those of the present layout and scales. A curve of markers alone is hit only near its
 /// samples, which the columns do not keep.
 bool IsPictureOf(const DrawnColumns* drawn, const CQZDiagram& diagram, const CQZSignal& signal, const CQZAxis& yAxis) {
-    return drawn && signal.GetLineStyle() != kNoLineStyle && drawn->plot == diagram.Layout().plot &&
-           drawn->x == diagram.XAxis().GetScale() && drawn->y == yAxis.GetScale() &&
-           drawn->unitFactor == diagram.GetUnitFactor(signal);
+    return drawn && signal.GetSignalType() == SignalType::Composite && signal.GetLineStyle() != kNoLineStyle &&
+           drawn->plot == diagram.Layout().plot && drawn->x == diagram.XAxis().GetScale() &&
+           drawn->y == yAxis.GetScale() && drawn->unitFactor == diagram.GetUnitFactor(signal);
 }
 
 double DistanceOfCurve(const CQZDiagram& diagram, int index, CPoint point, double enough) {
