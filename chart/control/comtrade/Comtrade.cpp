@@ -51,14 +51,17 @@ bool CComtrade::Import(const std::string& base) {
         m_control.ShowMessage(LoadResourceString(IDS_FILE_DOES_NOT_EXIST));
         return false;
     }
+    // A record without its data is no record: the chart keeps what it shows, and the caller hears of the failure.
+    const std::optional<std::string> data = ReadWholeFile(base + ".DAT");
+    if (!data) {
+        progress.DestroyWindow();
+        return false;
+    }
     CComtradeImport importer(*this, std::move(*config));
     importer.BuildChart({LoadResourceString(IDS_FAULT_DIAGRAM), LoadResourceString(IDS_BINARY_DIAGRAM)});
     progress.StepIt();
-
-    const std::optional<std::string> data = ReadWholeFile(base + ".DAT");
-    if (data)
-        importer.ReadDAT(*data, [&] { progress.StepIt(); });
-    return data.has_value();
+    importer.ReadDAT(*data, [&] { progress.StepIt(); });
+    return true;
 }
 
 std::span<const Owned<CQZDiagram>> CComtrade::ReplaceDiagrams(short count) {
