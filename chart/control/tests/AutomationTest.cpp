@@ -79,6 +79,7 @@ TEST_F(ChartAutomation, APageWritesTheXRangeInMicrosecondsAndThePaintMovesTheScr
     SCROLLINFO bar{sizeof bar, SIF_ALL, 0, 0, 0, 0, 0};
     ASSERT_TRUE(GetScrollInfo(window.Handle(), SB_HORZ, &bar));
     EXPECT_EQ(std::tuple(bar.nMax, bar.nPage, bar.nPos), std::tuple(10000, 2501u, 4975));
+    SaveSnapshot(Screenshot(), "control-range-set-by-a-page");
     ASSERT_TRUE(RunPageScript("JScript", "chart.XBegin = chart.XMin; chart.XEnd = chart.XMax;", "chart", chart));
     PumpMessages();
     EXPECT_FALSE(window.GetStyle() & WS_HSCROLL) << "the whole range shows";
