@@ -42,7 +42,7 @@ bool CComtrade::Import(const std::string& base) {
     const ScopedValue importing(m_importing, true);
     CProgressDlg progress;
     progress.Create(m_control.Handle());
-    m_control.Settings().hdrFile = HeaderOf(base);
+    std::string header = HeaderOf(base);
     progress.StepIt();
 
     std::optional<ComtradeConfig> config = ConfigOf(base);
@@ -57,6 +57,8 @@ bool CComtrade::Import(const std::string& base) {
         progress.DestroyWindow();
         return false;
     }
+    // Only now, so that a failed import leaves no header of its own beside the old record, which an export would write.
+    m_control.Settings().hdrFile = std::move(header);
     CComtradeImport importer(*this, std::move(*config));
     importer.BuildChart({LoadResourceString(IDS_FAULT_DIAGRAM), LoadResourceString(IDS_BINARY_DIAGRAM)});
     progress.StepIt();
@@ -94,6 +96,7 @@ bool CComtrade::Save(const std::string& path) {
         return result == IDCANCEL;
 
     const CWaitCursor wait;
+    // Only a confirmed export gives currents their unit; a cancelled dialog leaves the chart as it was.
     AssumeCurrentUnits(offered);
     const ChartSettings& settings = m_control.Settings();
     const auto record =

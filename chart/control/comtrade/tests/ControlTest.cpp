@@ -101,7 +101,7 @@ TEST_F(ChartComtrade, FailsWithoutConfigurationOrData) {
     EXPECT_FALSE(Open(folder / "absent"));
     EXPECT_EQ(chart.Get<std::string>("HDRFile"), "No .HDR-File");
     EXPECT_FALSE(Open(WriteRecord({"S\n3,1A,1D\n", "", "header"}, "bad")));
-    EXPECT_EQ(chart.Get<std::string>("HDRFile"), "header\r\n");
+    EXPECT_EQ(chart.Get<std::string>("HDRFile"), "No .HDR-File") << "the header of a record that was not imported";
     EXPECT_EQ(chart.Get<int>("NumDiagrams"), 2);
     EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 2);
 
@@ -128,6 +128,7 @@ TEST_F(ChartComtrade, APageSeesAFailedImportLeaveTheChartAlone) {
         path.insert(at, 1, '\\');
     chart.Put("NumDiagrams", 3);
     chart.Put("Caption", "Feeder 4");
+    chart.Put("HDRFile", "Feeder 4 tripped");
     ASSERT_TRUE(RunPageScript("JScript",
                               R"(
         var bay = chart.Diagram(1);
@@ -136,7 +137,7 @@ TEST_F(ChartComtrade, APageSeesAFailedImportLeaveTheChartAlone) {
                                   path + R"(");
         chart.Caption = [loaded, chart.NumDiagrams, bay.Name, chart.XBegin, chart.XEnd, chart.HDRFile].join("|");)",
                               "chart", chart));
-    EXPECT_EQ(chart.Get<std::string>("Caption"), "false|3|Bay|0|100|header\r\n");
+    EXPECT_EQ(chart.Get<std::string>("Caption"), "false|3|Bay|0|100|Feeder 4 tripped");
     EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
 }
 
