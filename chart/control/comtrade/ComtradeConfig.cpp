@@ -51,7 +51,7 @@ void ReadStation(CFieldCursor fields, ComtradeConfig& config) {
 }
 
 /// A factor that the line gives must be a number: "nan" or a word would read as 0 and draw a flat line at 0 without a
-/// word. A line that ends early, or an empty field, gives 0 as before.
+/// word. A line that ends early, or an empty field, gives 0.
 double ScalingField(CFieldCursor& fields) {
     const bool isGiven = fields.HasNext();
     std::string_view field = fields.Next();
