@@ -91,13 +91,14 @@ void CComtrade::SetRecordEnd(double end) {
 
 bool CComtrade::Save(const std::string& path) {
     const std::vector<ExportChannel> offered = OfferChannels(m_control.GetDiagrams());
+    // The dialog offers currents in amperes: their unit is the ampere from now on, whether the export is confirmed or
+    // not. It shows at the next redraw.
+    AssumeCurrentUnits(offered);
     CDlgComtradeExport dialog(path + ".cfg", m_control.GetCaption(), offered);
     if (const int result = dialog.DoModal(m_control.Handle()); result != IDOK)
         return result == IDCANCEL;
 
     const CWaitCursor wait;
-    // Only a confirmed export gives currents their unit; a cancelled dialog leaves the chart as it was.
-    AssumeCurrentUnits(offered);
     const ChartSettings& settings = m_control.Settings();
     const auto record =
         CComtradeExport::Prepare(dialog.Settings(), {settings.xBegin, settings.xEnd, settings.xUnit == "ms"},
