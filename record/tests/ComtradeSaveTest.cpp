@@ -52,7 +52,7 @@ TEST_F(ComtradeSave, WritesTheseBytesInAnyLocale) {
     EXPECT_THAT(Saved(".CFG"),
                 testing::EndsWith(Lines(
                     "|2,Foo,,1001,V,1.000000e+00,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
-                    "500.000000,5|12/31/1999,23:59:12.000000|01/01/2000,00:00:00.250000|ASCII")));
+                    "500.000000,5|12/31/99,23:59:12.000000|01/01/00,00:00:00.250000|ASCII")));
     EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000000000,-03332, 00000,0\r\n"));
 }
 
@@ -180,4 +180,27 @@ TEST_F(ComtradeSave, StampsKeepEverySampleTimeStartAndTrigger) {
     ASSERT_TRUE(Load(m_record, cfg, Lines("1,5000,0,0,0|2,6000,10,0,1|3,7000,20,0,0")));
     SaveAndReload();
     EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000005000,"));
+}
+
+TEST_F(ComtradeSave, YearsAreWrittenWithTheCenturyRuleOfTheTrigger) {
+    const struct {
+        int revision;
+        int year;
+        const char* date;
+        int reloadedYear;
+    } cases[] = {{1991, 15, "09/17/15", 15},       {1997, 15, "17/09/2015", 2015}, {1991, 2015, "09/17/15", 15},
+                 {1997, 2015, "17/09/2015", 2015}, {1997, 85, "17/09/1985", 1985}, {1991, 1969, "09/17/69", 69},
+                 {1997, 0, "17/09/2000", 2000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        ASSERT_TRUE(Load(m_record, SmallCfg(), Lines(kSmallDat)));
+        CComtradeHeader& header = m_record.GetHeader();
+        header.m_Revision = c.revision;
+        for (const int which : {kStartStamp, kTriggerStamp})
+            header.SetTimeStamp(which, {c.year, 9, 17, 10, 52, 53}, 0.065);
+        SaveAndReload();
+        EXPECT_THAT(Saved(".CFG"),
+                    HasSubstr(Lines(std::string(c.date) + ",10:52:53.065000|" + c.date + ",10:52:53.065000")));
+        EXPECT_EQ(m_reloaded.GetHeader().m_Year, (std::array{c.reloadedYear, c.reloadedYear}));
+    }
 }
