@@ -59,7 +59,7 @@ TEST(ComtradeRead, OpensASet) {
     EXPECT_EQ(record.GetOffset(), -0.75);
     EXPECT_THAT(TimesOf(record, 3), ElementsAre(0.75));
     EXPECT_THAT(record.GetSignalData(3)->GetChannelInfo().GetChannelName(), testing::StartsWith("Trigger_1\r\n"));
-    EXPECT_EQ(record.GetHDRFile(), "##EMPTY##");
+    EXPECT_EQ(record.GetHDRFile(), "");
 
     ASSERT_TRUE(WriteWholeFile(folder / "a.HDR", "one\ntwo\r\n\nthree"));
     ASSERT_TRUE(record.OpenComtrade(folder / "a", ""));

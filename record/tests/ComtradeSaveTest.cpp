@@ -204,3 +204,15 @@ TEST_F(ComtradeSave, YearsAreWrittenWithTheCenturyRuleOfTheTrigger) {
         EXPECT_EQ(m_reloaded.GetHeader().m_Year, (std::array{c.reloadedYear, c.reloadedYear}));
     }
 }
+
+TEST_F(ComtradeSave, ARecordWithoutHeaderTextSavesNone) {
+    ASSERT_TRUE(WriteWholeFile(m_folder / "a.CFG", SmallCfg()));
+    ASSERT_TRUE(WriteWholeFile(m_folder / "a.DAT", Lines(kSmallDat)));
+    ASSERT_TRUE(m_record.OpenComtrade(m_folder / "a", ""));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(m_record.SaveComtrade(m_folder / "a.cfg"));
+        EXPECT_EQ(ReadWholeFile(m_folder / "a.HDR"), "");
+        ASSERT_TRUE(m_record.OpenComtrade(m_folder / "a", ""));
+        EXPECT_EQ(m_record.GetHDRFile(), "");
+    }
+}
