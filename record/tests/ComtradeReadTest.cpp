@@ -101,6 +101,11 @@ TEST(ComtradeRead, RefusesBadConfigurations) {
                               {"500,5", "500,-2147483648"},
                               {"2|1000,3|500,5", "0|0,0"},
                               {"kA,0.001", "kA,1e306"},
+                              {"kA,0.001", "kA,nan"},
+                              {"kA,0.001", "kA,inf"},
+                              {"kA,0.001", "kA,x0.001"},
+                              {"kA,0.001,0", "kA,0.001,nan"},
+                              {"kA,0.001,0", "kA,0.001,offset"},
                               {"|ASCII|1.0", ""},
                               {"|50|", "|\n50|"}};
     for (const auto& c : cases)
