@@ -31,7 +31,7 @@ std::optional<std::int64_t> FromUtcTime(const CivilTime& civil);
 std::optional<CivilTime> ToLocalTime(std::int64_t time);
 std::optional<std::int64_t> FromLocalTime(const CivilTime& civil);
 
-/// A time of day counted in whole microseconds, the finest unit that records state. Differences of such counts are
+/// A time of day counted in whole microseconds, the finest unit of a COMTRADE time. Differences of such counts are
 /// exact, so that two equal times of day are 0 s apart, where their seconds as doubles may differ in the last digit.
 std::int64_t MicrosecondsOfDay(int hour, int minute, double second);
 /// Whole microseconds as seconds: the double nearest to the decimal value, as a rate's sample times are.

@@ -41,7 +41,7 @@ private:
     CComtradeHeader& m_header;
     std::int32_t m_lastNumber = 0;
     std::size_t m_section = 0;
-    double m_time = -1;  ///< Of the last sample
+    double m_time = -1;  ///< Of the last sample entered
     double m_sectionStart = 0;
     double m_sectionSamples = 0;  ///< Since m_sectionStart
     double m_rate;
