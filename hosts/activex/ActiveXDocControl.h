@@ -10,9 +10,10 @@ class CActiveXDocControl : public CComExtension<COleControl, IObjectSafety> {
 public:
     void AboutBox();
 
-    // IObjectSafety
+    // IObjectSafety: a page may script the control and initialise it from its parameters or a stream. These options
+    // hold for it always, so each is reported enabled whatever a container sets.
     STDMETHODIMP GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) override;
-    STDMETHODIMP SetInterfaceSafetyOptions(REFIID, DWORD, DWORD) override { return S_OK; }
+    STDMETHODIMP SetInterfaceSafetyOptions(REFIID iid, DWORD optionSetMask, DWORD enabledOptions) override;
 
 protected:
     CActiveXDocControl(const ControlClass& controlClass, const CLSID& pageId)
@@ -42,6 +43,8 @@ protected:
     void OnDraw(CDC&, const CRect&, const CRect&) override {}
 
 private:
+    bool IsSafeForPages(REFIID iid) const;
+
     bool OnCreate() override;
     void OnSize(CSize client) override;
     void OnTimer(UINT_PTR id) override;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/base/Numeric.h"
+#include "platform/ole/UrlLimit.h"
 
 namespace {
 
@@ -17,6 +18,11 @@ const NPNetscapeFuncs& Browser() {
 
 bool IsOlderThan(int minorVersion) {
     return NPN_Version().browserMinor < minorVersion;
+}
+
+/// Such a URL, also one built from the page's, would overrun the browser's parser.
+bool IsTooLong(const char* url) {
+    return url && std::string_view(url).size() > kLongestUrl;
 }
 
 }  // namespace
@@ -103,12 +109,16 @@ void NPN_MemFree(void* block) noexcept {
 }
 
 NPError CNavigator::GetURL(const char* url, const char* target, void* notifyData) const {
+    if (IsTooLong(url))
+        return NPERR_INVALID_URL;
     return Notifies(notifyData) ? NPN_GetURLNotify(m_instance, url, target, notifyData)
                                 : NPN_GetURL(m_instance, url, target);
 }
 
 NPError CNavigator::PostURL(const char* url, const char* target, std::string_view content, bool isFile,
                             void* notifyData) const {
+    if (IsTooLong(url))
+        return NPERR_INVALID_URL;
     return Notifies(notifyData) ? NPN_PostURLNotify(m_instance, url, target, content, isFile, notifyData)
                                 : NPN_PostURL(m_instance, url, target, content, isFile);
 }

@@ -65,6 +65,7 @@ public:
     explicit CNavigator(NPP instance) : m_instance(instance), m_minorVersion(NPN_Version().browserMinor) {}
 
     /// Without a target the URL arrives as a new stream of this instance. An old browser sends no notification.
+    /// A URL longer than the system's parsers take is not asked for, but answered NPERR_INVALID_URL.
     NPError GetURL(const char* url, const char* target = nullptr, void* notifyData = nullptr) const;
     NPError PostURL(const char* url, const char* target, std::string_view content, bool isFile,
                     void* notifyData = nullptr) const;

@@ -36,7 +36,9 @@ NPError CDCFStream::DestroyStream(NPReason reason) {
     const auto receiver = m_receiver.lock();
     if (!receiver)
         return NPERR_GENERIC_ERROR;
-    if (reason == NPRES_DONE && !m_failed && m_file.size > 0) {
+    // A browser may end a connection that the server closed early as if it were complete.
+    const bool whole = static_cast<std::uint32_t>(m_file.size) >= m_announced;
+    if (reason == NPRES_DONE && !m_failed && m_file.size > 0 && whole) {
         m_file.url = Stream().url ? Stream().url : "";
         (*receiver)(std::move(m_file));
     }

@@ -17,14 +17,15 @@ struct ReceivedFile {
     std::string_view Bytes() const { return {block.get(), static_cast<std::size_t>(size)}; }
 };
 
-/// Collects a stream whole, and hands it over only when it has ended normally.
+/// Collects a stream whole, and hands it over only when it has ended normally with every byte that the browser
+/// announced.
 class CDCFStream : public CNetscapeStream {
 public:
     using Receiver = std::function<void(ReceivedFile)>;
 
     /// The receiver belongs to the instance, which may end before the stream does.
     CDCFStream(NPStream& stream, std::weak_ptr<Receiver> receiver)
-        : CNetscapeStream(stream), m_receiver(std::move(receiver)) {}
+        : CNetscapeStream(stream), m_receiver(std::move(receiver)), m_announced(stream.end) {}
 
     std::int32_t Write(std::int32_t offset, std::int32_t length, const char* bytes) override;
     NPError DestroyStream(NPReason reason) override;
@@ -34,6 +35,7 @@ private:
 
     std::weak_ptr<Receiver> m_receiver;
     ReceivedFile m_file;
+    std::uint32_t m_announced;  // 0 when the browser does not know the length.
     std::int32_t m_capacity = 0;
     bool m_failed = false;
 };

@@ -2,7 +2,12 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
+#include "platform/ole/UrlLimit.h"
+#include "samples/DcfWriter.h"
+#include "samples/EarthFault.h"
+#include "tools/browser/Embedding.h"
 #include "tools/testing/Automation.h"
+#include "tools/testing/HttpServer.h"
 
 TEST(Browser, WritesAPictureOrOneLineOfComplaint) {
     const TempFolder folder;
@@ -25,4 +30,25 @@ TEST(Browser, WritesAPictureOrOneLineOfComplaint) {
         EXPECT_EQ(result.exitCode, 0u) << result.output;
         EXPECT_TRUE(FileExists(picture));
     }
+}
+
+TEST(Browser, KeepsAPageOffOverlongUrlsAndTheFilesOfThisMachine) {
+    const TempFolder folder;
+    const std::string dcf = WriteDcf(MakeEarthFault());
+    ASSERT_TRUE(WriteWholeFile(folder / "local.dcf", dcf));
+    HttpServer server;
+    const std::string page = server.Add("fault.dcf", dcf);
+    const std::string tooLong = "file:///C:/" + std::string(kLongestUrl + 120, 'a') + ".dcf";
+    const auto complaint = [](const std::string& record) {
+        return "browser: " + record + " is missing, or is no record that the viewer can read\n";
+    };
+
+    for (const std::string& source : {ToUrl(folder / "local.dcf"), tooLong}) {
+        const ProgramResult result = RunProgram("browser --activex " + page + " \"SRC=" + source + '"');
+        EXPECT_EQ(result.exitCode, 1u);
+        EXPECT_EQ(result.output, complaint(page));
+    }
+    const ProgramResult result = RunProgram("browser " + tooLong);
+    EXPECT_EQ(result.exitCode, 1u);
+    EXPECT_EQ(result.output, complaint(tooLong));
 }

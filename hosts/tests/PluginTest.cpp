@@ -1,10 +1,12 @@
 #include "chart/control/ChartIds.h"
 #include "hosts/tests/ViewerPage.h"
 #include "platform/base/ScopedValue.h"
+#include "platform/ole/UrlLimit.h"
 #include "platform/win/Resources.h"
 
 namespace {
 
+using enum HttpServer::Delivery;
 using testing::HasSubstr;
 using Requests = std::vector<CPluginInstance::UrlRequest>;
 
@@ -30,7 +32,8 @@ protected:
 }  // namespace
 
 TEST_F(Plugin, ShowsEachFormat) {
-    for (const char* name : {"fault.cfg", "fault.dcf", "fault.ztf"}) {
+    m_server.Add("slow.dcf", m_dcf, Slow);
+    for (const char* name : {"fault.cfg", "fault.dcf", "fault.ztf", "slow.dcf"}) {
         const auto instance = EmbedPlugin(m_module, m_server.UrlOf(name), {}, m_page);
         WaitUntilLoaded(*instance);
         EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent()) << name;
@@ -39,7 +42,7 @@ TEST_F(Plugin, ShowsEachFormat) {
 }
 
 TEST_F(Plugin, AsksForTheRestOfAComtradeSet) {
-    const std::string stem = "x:" + std::string(3000, 'a');
+    const std::string stem = "x:" + std::string(kLongestUrl - 6, 'a');
     const auto instance = MakeInstance();
     Deliver(*instance, stem + ".dat", m_files.dat);
     EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
@@ -47,16 +50,32 @@ TEST_F(Plugin, AsksForTheRestOfAComtradeSet) {
     EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent());
     EXPECT_EQ(instance->Requests(), (Requests{{stem + ".hdr", {}}, {stem + ".dat", {}}}));
 
+    // The browser's parser would overrun with the sibling of a longer one.
+    Deliver(*instance, stem + "a.cfg", m_files.cfg);
+    EXPECT_EQ(instance->Requests().size(), 2u);
+
     Deliver(*instance, "x", "a URL shorter than an ending");
     Deliver(*instance, stem + ".hdr", m_files.hdr);
     EXPECT_THAT(InformationIn(instance->Window()), HasSubstr(HeaderLine()));
 }
 
 TEST_F(Plugin, HoldsAFileThatComesBeforeTheWindow) {
-    CPluginInstance instance(m_module, {});
-    Deliver(instance, "early.dcf", m_dcf);
-    instance.CreatePluginWindow(m_page.Handle(), m_page.GetClientRect());
-    EXPECT_THAT(PeakShown(instance.Window()), IsTheFaultCurrent());
+    for (const bool endsBefore : {true, false}) {
+        CPluginInstance instance(m_module, {});
+        CPluginStream stream(instance, "early.dcf", m_dcf.size());
+        EXPECT_TRUE(stream.Write(m_dcf.substr(0, 100)));
+        if (endsBefore) {
+            EXPECT_TRUE(stream.Write(m_dcf.substr(100)));
+            stream.End(NPRES_DONE);
+        }
+        instance.CreatePluginWindow(m_page.Handle(), m_page.GetClientRect());
+        if (!endsBefore) {
+            EXPECT_EQ(PeakShown(instance.Window()), std::nullopt);
+            EXPECT_TRUE(stream.Write(m_dcf.substr(100)));
+            stream.End(NPRES_DONE);
+        }
+        EXPECT_THAT(PeakShown(instance.Window()), IsTheFaultCurrent()) << endsBefore;
+    }
 }
 
 TEST_F(Plugin, NeverShowsHalfARecord) {
@@ -67,6 +86,11 @@ TEST_F(Plugin, NeverShowsHalfARecord) {
     CPluginStream brokenOff(*instance, "x:fault.dat", 0);
     EXPECT_TRUE(brokenOff.Write(half));
     brokenOff.End(NPRES_NETWORK_ERR);
+
+    // Some browsers end a connection that the server closed early as if it were complete.
+    CPluginStream cutOff(*instance, "x:fault.dat", m_files.dat.size());
+    EXPECT_TRUE(cutOff.Write(half));
+    cutOff.End(NPRES_DONE);
 
     CPluginStream starved(*instance, "x:fault.dat", 0);
     EXPECT_TRUE(starved.Write(half));
@@ -79,6 +103,21 @@ TEST_F(Plugin, NeverShowsHalfARecord) {
 
     EXPECT_FALSE(CPluginStream(*instance, "x:fault.dat", UINT32_MAX).Write(half));
     EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+}
+
+TEST_F(Plugin, ShowsNothingOfADownloadThatBrokeOff) {
+    // The server closes the connection after the first half, which here ends with a whole line.
+    const std::size_t half = m_files.dat.find('\n', m_files.dat.size() / 2) + 1;
+    const std::string dat = m_files.dat + std::string(2 * half - m_files.dat.size(), '\n');
+    for (const auto delivery : {Whole, BrokenOff}) {
+        m_server.Add("fault.dat", dat, delivery);
+        const auto instance = EmbedPlugin(m_module, m_server.UrlOf("fault.cfg"), {}, m_page);
+        WaitUntilLoaded(*instance);
+        if (delivery == Whole)
+            EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent());
+        else
+            EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+    }
 }
 
 TEST_F(Plugin, CollectsALongStreamInFewBlocks) {

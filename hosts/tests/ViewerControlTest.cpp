@@ -1,5 +1,8 @@
 #include "hosts/activex/viewer/VeldaXCtrl.h"
 #include "hosts/tests/ViewerPage.h"
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
+#include "platform/ole/UrlLimit.h"
 
 namespace {
 
@@ -131,10 +134,6 @@ TEST_F(ViewerControl, WorksInTheSystemsContainer) {
     const CWindow frame(GetWindow(host.Window().Handle(), GW_CHILD));
     EXPECT_EQ(frame.GetWindowRect().Size(), host.Window().GetClientRect().Size());
 
-    DWORD supported = 0, enabled = 0;
-    EXPECT_EQ(host.As<IObjectSafety>()->GetInterfaceSafetyOptions(IID_IDispatch, &supported, &enabled), E_NOINTERFACE);
-    EXPECT_EQ(host.As<IObjectSafety>()->GetInterfaceSafetyOptions(IID_IPersistStreamInit, &supported, &enabled), S_OK);
-    EXPECT_EQ(supported & enabled, 3u);
     ExpectTableMatchesTypeLibrary(CVeldaXCtrl::Members(), "VeldaX.ocx", {"SRC", "CFG", "DAT", "HDR"});
 
     std::vector<std::string> titles;
@@ -146,4 +145,86 @@ TEST_F(ViewerControl, WorksInTheSystemsContainer) {
     host.Control().Call("AboutBox");
     EXPECT_EQ(host.As<IOleObject>()->DoVerb(OLEIVERB_PROPERTIES, nullptr, nullptr, 0, nullptr, nullptr), S_OK);
     EXPECT_THAT(titles, testing::ElementsAre("About VeldaX Control", HasSubstr("VeldaX Control")));
+}
+
+TEST_F(ViewerControl, RefusesAUrlLongerThanTheSystemTakes) {
+    // The system's file protocol would overrun its buffer with the page's characters.
+    const std::string tooLong = "file:///C:/" + std::string(kLongestUrl + 120, 'a') + ".dcf";
+    const AtlHost host(kViewerProgId);
+    for (const std::string property : {"SRC", "CFG", "DAT", "HDR"}) {
+        EXPECT_TRUE(RunPageScript("JScript", "viewer." + property + " = '" + tooLong + "'", "viewer", host.Control()));
+        EXPECT_EQ(host.Control().Get<std::string>(property.c_str()), tooLong);
+    }
+    PumpFor(300);
+    EXPECT_EQ(host.Control().Get<int>("ReadyState"), 1);
+    host.Control().Put("SRC", m_server.UrlOf("fault.dcf"));
+    EXPECT_TRUE(PumpUntil([&] { return ShowsRecord(host.Window()); }));
+
+    const PageParameters parameters = {{"SRC", tooLong}, {"ZTF", tooLong}, {"CFG", tooLong}, {"DAT", tooLong}};
+    const CEmbeddedControl page(kViewerProgId, parameters, m_server.UrlOf("page"), m_page.Handle(),
+                                m_page.GetClientRect());
+    const std::string longName(kLongestUrl - 10, 'a');  // Too long only once it is resolved against the page.
+    m_server.Add(longName, m_files.hdr);
+    page.Script().Put("HDR", longName);
+    PumpFor(300);
+    EXPECT_FALSE(m_server.WasAskedFor(longName));
+    EXPECT_EQ(page.Script().Get<int>("ReadyState"), 1);
+}
+
+TEST_F(ViewerControl, APageReachesNothingOfAMoreTrustedZone) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "local.dcf", m_dcf));
+    const std::string local = ToUrl(folder / "local.dcf");
+
+    const auto internetPage = Embed("missing.dcf");
+    WaitUntilLoaded(*internetPage);
+    internetPage->Script().Put("SRC", local);
+    WaitUntilLoaded(*internetPage);
+    PumpFor(300);
+    EXPECT_EQ(PeakShown(internetPage->Window()), std::nullopt);
+    EXPECT_EQ(internetPage->Script().Get<int>("ReadyState"), 1);
+    internetPage->Script().Put("SRC", "fault.dcf");
+    WaitUntilLoaded(*internetPage);
+    EXPECT_THAT(PeakShown(internetPage->Window()), IsTheFaultCurrent());
+
+    // A page on this machine, and an application, whose container names no page.
+    const auto localPage = EmbedViewerControl(ToUrl(folder / "page.html"), {{"SRC", local}}, m_page);
+    WaitUntilLoaded(*localPage);
+    EXPECT_THAT(PeakShown(localPage->Window()), IsTheFaultCurrent());
+    const AtlHost application(kViewerProgId);
+    application.Control().Put("SRC", local);
+    EXPECT_TRUE(PumpUntil([&] { return ShowsRecord(application.Window()); }));
+}
+
+TEST(ObjectSafety, AllowsPagesToScriptAndInitialiseBothControls) {
+    for (const char* progId : {kViewerProgId, kRecorderProgId}) {
+        const AtlHost host(progId);
+        const auto safety = host.As<IObjectSafety>();
+        ComPtr<ITypeInfo> type;
+        ASSERT_EQ(host.Control().Dispatch()->GetTypeInfo(0, 0, &type), S_OK);
+        TYPEATTR* attributes = nullptr;
+        ASSERT_EQ(type->GetTypeAttr(&attributes), S_OK);
+        const IID dispatch = attributes->guid;
+        type->ReleaseTypeAttr(attributes);
+
+        constexpr DWORD kCaller = INTERFACESAFE_FOR_UNTRUSTED_CALLER, kData = INTERFACESAFE_FOR_UNTRUSTED_DATA;
+        for (const IID& iid : {IID_IDispatch, dispatch, IID_IPersistStreamInit, IID_IPersistPropertyBag}) {
+            DWORD supported = 0, enabled = 0;
+            EXPECT_EQ(safety->GetInterfaceSafetyOptions(iid, &supported, &enabled), S_OK) << progId;
+            EXPECT_EQ(supported, kCaller | kData);
+            EXPECT_EQ(enabled, kCaller | kData);
+            EXPECT_EQ(safety->SetInterfaceSafetyOptions(iid, kCaller, kCaller), S_OK);
+            EXPECT_EQ(safety->SetInterfaceSafetyOptions(iid, kCaller | kData, kData), S_OK);
+            for (const DWORD other :
+                 std::initializer_list<DWORD>{INTERFACE_USES_DISPEX, INTERFACE_USES_SECURITY_MANAGER, 0x80000000})
+                EXPECT_EQ(safety->SetInterfaceSafetyOptions(iid, other | kCaller, other | kCaller), E_FAIL) << other;
+        }
+        for (const IID& iid : {IID_IOleObject, IID_IPersistStorage, IID_IDataObject, IID_IUnknown}) {
+            DWORD supported = 1, enabled = 1;
+            EXPECT_EQ(safety->GetInterfaceSafetyOptions(iid, &supported, &enabled), E_NOINTERFACE) << progId;
+            EXPECT_EQ(supported | enabled, 0u);
+            EXPECT_EQ(safety->SetInterfaceSafetyOptions(iid, kCaller, kCaller), E_NOINTERFACE);
+            EXPECT_EQ(safety->SetInterfaceSafetyOptions(iid, kData, kData), E_NOINTERFACE);
+        }
+    }
 }

@@ -1,13 +1,67 @@
 #include "platform/ole/Download.h"
 
 #include <urlmon.h>
+#include <wininet.h>
 
 #include <array>
+#include <memory>
+
+#include "platform/ole/UrlLimit.h"
+
+static_assert(kLongestUrl == INTERNET_MAX_URL_LENGTH - 1);
+
+namespace {
+
+struct TaskMemoryFreer {
+    void operator()(void* block) const { CoTaskMemFree(block); }
+};
+
+std::wstring DisplayNameOf(IMoniker& moniker, IBindCtx* context) {
+    wchar_t* name = nullptr;
+    ThrowIfFailed(moniker.GetDisplayName(context, nullptr, &name));
+    const std::unique_ptr<wchar_t, TaskMemoryFreer> owner(name);
+    return name ? name : L"";
+}
+
+/// The URL of the page that holds the control; none in an application.
+ComPtr<IMoniker> PageOf(IUnknown* site) {
+    ComPtr<IMoniker> page;
+    if (const auto client = QueryAs<IOleClientSite>(site)) {
+        if (FAILED(client->GetMoniker(OLEGETMONIKER_ONLYIFTHERE, OLEWHICHMK_CONTAINER, &page)))
+            page = nullptr;
+    }
+    return page;
+}
+
+/// Whether a page may fetch the URL: one of a more trusted zone is refused. When the system cannot tell a zone, the
+/// page's counts as the least trusted one and the URL's as the most trusted one.
+bool MayReach(const std::wstring& page, const std::wstring& url) {
+    ComPtr<IInternetSecurityManager> zones;
+    ThrowIfFailed(CoInternetCreateSecurityManager(nullptr, &zones, 0));
+    DWORD pageZone = URLZONE_UNTRUSTED;
+    DWORD urlZone = URLZONE_LOCAL_MACHINE;
+    if (FAILED(zones->MapUrlToZone(page.c_str(), &pageZone, 0)))
+        pageZone = URLZONE_UNTRUSTED;
+    if (FAILED(zones->MapUrlToZone(url.c_str(), &urlZone, 0)))
+        urlZone = URLZONE_LOCAL_MACHINE;
+    return urlZone >= pageZone;
+}
+
+/// A URL that resolves to one longer than the parsers take, or that the page may not reach, is not bound.
+void CheckReachable(IMoniker& moniker, IBindCtx* context, IMoniker* page) {
+    const std::wstring url = DisplayNameOf(moniker, context);
+    if (url.size() > kLongestUrl)
+        throw CComError(INET_E_INVALID_URL);
+    if (page && !MayReach(DisplayNameOf(*page, context), url))
+        throw CComError(E_ACCESSDENIED);
+}
+
+}  // namespace
 
 /// Collects the data of one binding. URL monikers hold it until the binding has stopped.
 class CBindCallback final : public CComObject<IBindStatusCallback, IHttpNegotiate> {
 public:
-    explicit CBindCallback(CDownload::Completion completion) : m_completion(std::move(completion)) {}
+    explicit CBindCallback(CDownload::TransferEnd end) : m_end(std::move(end)) {}
 
     void Start(const std::string& url, IUnknown* site) {
         const auto alive = KeepAlive();
@@ -16,7 +70,7 @@ public:
     }
 
     void Abort() {
-        m_completion = nullptr;
+        m_end = nullptr;
         if (const ComPtr<IBinding> binding = m_binding)
             binding->Abort();
     }
@@ -41,7 +95,7 @@ public:
     }
 
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
-        if (m_completion && medium && medium->tymed == TYMED_ISTREAM && !m_failed)
+        if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed)
             m_failed = FAILED(ComBoundary([&] { ReadAvailable(Required(medium->pstm)); }));
         return m_failed ? E_ABORT : S_OK;
     }
@@ -49,8 +103,7 @@ public:
     STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override {
         const auto alive = KeepAlive();
         m_binding = nullptr;
-        // A connection that the server closes early can pass for a success.
-        return ComBoundary([&] { Finish(SUCCEEDED(result) && !m_failed && m_content.size() >= m_announcedSize); });
+        return ComBoundary([&] { Finish(SUCCEEDED(result)); });
     }
 
     STDMETHODIMP GetPriority(LONG*) override { return E_NOTIMPL; }
@@ -72,21 +125,26 @@ public:
 
 private:
     HRESULT Bind(const std::string& url, IUnknown* site) {
+        std::wstring name = Widen(url);
+        if (name.size() > kLongestUrl)
+            return INET_E_INVALID_URL;
         ComPtr<IBindHost> host;
         if (const auto services = QueryAs<IServiceProvider>(site))
             services->QueryService(SID_SBindHost, IID_IBindHost, &host);
+        const ComPtr<IMoniker> page = PageOf(site);
 
-        std::wstring name = Widen(url);
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
         ComPtr<IStream> stream;
         if (host) {
             ThrowIfFailed(CreateBindCtx(0, &context));
             ThrowIfFailed(host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
+            CheckReachable(*moniker.Get(), context.Get(), page.Get());
             return host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
         }
         ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
-        ThrowIfFailed(CreateURLMonikerEx(nullptr, name.c_str(), &moniker, URL_MK_UNIFORM));
+        ThrowIfFailed(CreateURLMonikerEx(page.Get(), name.c_str(), &moniker, URL_MK_UNIFORM));
+        CheckReachable(*moniker.Get(), context.Get(), page.Get());
         return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
     }
 
@@ -102,12 +160,12 @@ private:
         }
     }
 
-    void Finish(bool complete) {
-        if (const auto completion = std::exchange(m_completion, nullptr))
-            completion(complete ? std::optional(std::move(m_content)) : std::nullopt);
+    void Finish(bool succeeded) {
+        if (const auto end = std::exchange(m_end, nullptr))
+            end({std::move(m_content), m_announcedSize, !succeeded || m_failed});
     }
 
-    CDownload::Completion m_completion;
+    CDownload::TransferEnd m_end;
     ComPtr<IBinding> m_binding;
     std::string m_content;
     std::size_t m_announcedSize = 0;
@@ -115,7 +173,14 @@ private:
 };
 
 CDownload::CDownload(const std::string& url, IUnknown* site, Completion completion)
-    : m_callback(MakeCom<CBindCallback>(std::move(completion))) {
+    : CDownload(url, site, [completion = std::move(completion)](Transfer transfer) {
+          // A connection that the server closes early can pass for a success.
+          const bool whole = !transfer.failed && transfer.content.size() >= transfer.announcedSize;
+          completion(whole ? std::optional(std::move(transfer.content)) : std::nullopt);
+      }) {}
+
+CDownload::CDownload(const std::string& url, IUnknown* site, TransferEnd end)
+    : m_callback(MakeCom<CBindCallback>(std::move(end))) {
     m_callback->Start(url, site);
 }
 

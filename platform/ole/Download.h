@@ -8,16 +8,30 @@
 
 class CBindCallback;
 
+/// How a transfer ended, for whoever passes the bytes on as a browser does.
+struct Transfer {
+    std::string content;            ///< What arrived, also of a transfer that broke off.
+    std::size_t announcedSize = 0;  ///< 0 when the server named no length.
+    bool failed = false;            ///< An error, an error page, or a URL that was refused.
+};
+
 /// Fetches a URL in the background of the calling thread, which must dispatch messages. Ending this ends the
 /// download, and nothing is reported after that.
+///
+/// A URL longer than the system's parsers take is refused. So is one that a page may not reach: when the control's
+/// site names the page's URL, a URL of a more trusted security zone than the page's (a local file or a share for a
+/// page from the Internet). A site that names no page is an application's, which may fetch anything.
 class CDownload {
 public:
     /// Gets the whole content, or none after an error, an error page or a transfer that broke off. It may run before
     /// the constructor returns, and may end the download object.
     using Completion = std::function<void(std::optional<std::string> content)>;
+    /// Gets whatever arrived; as Completion otherwise.
+    using TransferEnd = std::function<void(Transfer transfer)>;
 
     /// Given a control's site, its browser resolves the URL against the page and applies its own rules to it.
     CDownload(const std::string& url, IUnknown* site, Completion completion);
+    CDownload(const std::string& url, IUnknown* site, TransferEnd end);
     ~CDownload();
 
     CDownload(const CDownload&) = delete;

@@ -2,6 +2,7 @@
 
 #include <urlmon.h>
 
+#include "platform/ole/UrlLimit.h"
 #include "platform/ole/container/PropertyBag.h"
 
 namespace {
@@ -58,13 +59,17 @@ public:
         ThrowIfFailed(CreateURLMonikerEx(nullptr, Widen(pageUrl).c_str(), &m_page, URL_MK_UNIFORM));
     }
 
+    IMoniker* Page() const { return m_page.Get(); }
     bool IsLoading() const { return m_busy.use_count() > 1; }
 
     STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override {
         return QueryInterface(service == SID_SBindHost ? iid : IID_NULL, object);
     }
 
+    /// A name longer than the system's parsers take is refused before they see it.
     STDMETHODIMP CreateMoniker(LPOLESTR name, IBindCtx*, IMoniker** moniker, DWORD) override {
+        if (!name || std::wstring_view(name).size() > kLongestUrl)
+            return INET_E_INVALID_URL;
         return CreateURLMonikerEx(m_page.Get(), name, moniker, URL_MK_UNIFORM);
     }
 
@@ -94,7 +99,7 @@ CEmbeddedControl::CEmbeddedControl(const std::string& progId, const PageParamete
     : m_services(MakeCom<CPageServices>(pageUrl)),
       m_host(ClassOf(progId), parent, rect,
              MakeCom<CPropertyBag>(std::map<std::string, std::string>(parameters.begin(), parameters.end())).Get(),
-             m_services.Get()) {}
+             m_services.Get(), m_services->Page()) {}
 
 CEmbeddedControl::~CEmbeddedControl() = default;
 

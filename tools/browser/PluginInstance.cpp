@@ -61,16 +61,16 @@ void CPluginInstance::ServeNextRequest() {
     if (m_queue.empty())
         return;
     if (!m_fetched) {
-        m_download = std::make_unique<CDownload>(m_queue.front(), nullptr, [this](std::optional<std::string> content) {
-            m_fetched = std::move(content);
-            m_scheduler.Post(WM_COMMAND);
-        });
+        m_download = std::make_unique<CDownload>(m_queue.front(), nullptr, CDownload::TransferEnd([this](Transfer got) {
+                                                     m_fetched = std::move(got);
+                                                     m_scheduler.Post(WM_COMMAND);
+                                                 }));
         return;
     }
 
-    if (const std::optional<std::string> content = *std::exchange(m_fetched, std::nullopt)) {
-        CPluginStream stream(*this, m_queue.front(), content->size());
-        stream.End(stream.Write(*content) ? NPRES_DONE : NPRES_NETWORK_ERR);
+    if (const Transfer got = *std::exchange(m_fetched, std::nullopt); !got.failed || !got.content.empty()) {
+        CPluginStream stream(*this, m_queue.front(), got.announcedSize);
+        stream.End(stream.Write(got.content) && !got.failed ? NPRES_DONE : NPRES_NETWORK_ERR);
     }
     if (m_queue.empty())
         return;  // The instance was destroyed under a message box.

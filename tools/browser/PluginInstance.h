@@ -25,7 +25,9 @@ public:
     /// Ends the instance and leaves its window.
     void Destroy();
 
-    /// Without a target, the content is fetched and streamed to the plug-in. One that cannot be had never arrives.
+    /// Without a target, the content is fetched and streamed to the plug-in as it came: with the length that the
+    /// server announced, and ended as complete unless the download failed, as some browsers do with a connection that
+    /// the server closed early. A failure that brought nothing never arrives.
     void Request(const std::string& url, const char* target = nullptr);
     const std::vector<UrlRequest>& Requests() const { return m_requests; }
 
@@ -56,7 +58,7 @@ private:
     std::vector<UrlRequest> m_requests;
     std::deque<std::string> m_queue;
     std::unique_ptr<CDownload> m_download;
-    std::optional<std::optional<std::string>> m_fetched;  // The outcome for the first of the queue.
+    std::optional<Transfer> m_fetched;  // The outcome for the first of the queue.
     CScheduler m_scheduler{*this};
 };
 

@@ -1,3 +1,7 @@
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
+#include "samples/DcfWriter.h"
+#include "tools/testing/Automation.h"
 #include "viewer/tests/ViewerTest.h"
 
 namespace {
@@ -97,6 +101,38 @@ TEST(LeakTest, TwoHundredViewersLeaveNothingBehind) {
     EXPECT_LT(growth.heapBytes, kViewers);  // Not one byte for each.
     EXPECT_EQ(growth.windows, 0);
     EXPECT_EQ(growth.gdiObjects, 0);
+}
+
+/// The system's HTTP client keeps some memory of every request, so the files come from this machine.
+TEST(LeakTest, TheControlsKeepNothingOfADownloadOrASignal) {
+    constexpr int kControls = 10;
+    constexpr int kDownloads = 20;
+    constexpr int kSignals = 40;
+    const TempFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "fault.dcf", WriteDcf(MakeEarthFault())));
+    const std::array<std::string, 2> urls = {"file:///" + folder / "fault.dcf", "file:///" + folder / "missing.dcf"};
+    const auto downloads = [&] {
+        const AtlHost viewer("VELDAX.VeldaXCtrl.1", {300, 200});
+        for (int download = 0; download < kDownloads; ++download) {
+            viewer.Control().Put("SRC", urls[download % 2]);
+            PumpFor(20);
+        }
+    };
+    const auto signals = [&] {
+        const AtlHost recorder("KVLX.KVLXCtrl.1", {300, 200});
+        for (short signal = 0; signal < kSignals; ++signal) {
+            recorder.Control().Call("AddSignal", signal, "IL1", "Currents", 1);
+            PumpMessages();
+        }
+    };
+    for (const auto& [round, count] :
+         {std::pair<std::function<void()>, int>{downloads, kDownloads}, {signals, kSignals}}) {
+        GrowthOver(2, round);
+        const Holdings growth = GrowthOver(kControls, round);
+        EXPECT_LT(growth.heapBytes, kControls * count);  // Not one byte for each.
+        EXPECT_EQ(growth.windows, 0);
+        EXPECT_EQ(growth.gdiObjects, 0);
+    }
 }
 
 }  // namespace

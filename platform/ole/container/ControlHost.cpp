@@ -6,8 +6,8 @@
 /// What the control sees of its container. It has no menus, borders or ambient properties to offer.
 class CControlSite final : public CComObject<IOleClientSite, IOleInPlaceSite, IServiceProvider> {
 public:
-    CControlSite(HWND parent, const CRect& rect, IServiceProvider* services)
-        : m_parent(parent), m_rect(rect), m_services(services) {}
+    CControlSite(HWND parent, const CRect& rect, IServiceProvider* services, IMoniker* page)
+        : m_parent(parent), m_rect(rect), m_services(services), m_page(page) {}
 
     HWND ParentWindow() const { return m_parent; }
     const CRect& Rect() const { return m_rect; }
@@ -15,7 +15,15 @@ public:
 
     // IOleClientSite
     STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
-    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker**) override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD which, IMoniker** moniker) override {
+        return ComBoundary([&] {
+            Required(moniker) = nullptr;
+            if (which != OLEWHICHMK_CONTAINER || !m_page)
+                return E_FAIL;
+            ReturnInterface(m_page, moniker);
+            return S_OK;
+        });
+    }
     STDMETHODIMP GetContainer(IOleContainer** container) override {
         return ComBoundary([&] {
             Required(container) = nullptr;
@@ -62,11 +70,12 @@ private:
     HWND m_parent;
     CRect m_rect;
     ComPtr<IServiceProvider> m_services;
+    ComPtr<IMoniker> m_page;
 };
 
 CControlHost::CControlHost(const CLSID& classId, HWND parent, const CRect& rect, IPropertyBag* properties,
-                           IServiceProvider* services)
-    : m_site(MakeCom<CControlSite>(parent, rect, services)) {
+                           IServiceProvider* services, IMoniker* page)
+    : m_site(MakeCom<CControlSite>(parent, rect, services, page)) {
     try {
         Start(classId, properties);
     } catch (...) {

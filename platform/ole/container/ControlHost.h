@@ -25,9 +25,10 @@ private:
 class CControlHost {
 public:
     /// Loads the control from `properties`, or else initialises it as new. Throws CComError; with
-    /// REGDB_E_CLASSNOTREG when the control is not installed. The control reaches `services` through its site.
+    /// REGDB_E_CLASSNOTREG when the control is not installed. The control reaches `services` through its site, and
+    /// `page` as the moniker of its container: a page has one, an application none.
     CControlHost(const CLSID& classId, HWND parent, const CRect& rect, IPropertyBag* properties = nullptr,
-                 IServiceProvider* services = nullptr);
+                 IServiceProvider* services = nullptr, IMoniker* page = nullptr);
     ~CControlHost();
 
     CControlHost(const CControlHost&) = delete;

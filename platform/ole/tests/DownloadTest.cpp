@@ -4,6 +4,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
+#include "platform/ole/UrlLimit.h"
 #include "tools/testing/Automation.h"
 #include "tools/testing/HttpServer.h"
 
@@ -47,10 +48,29 @@ TEST(Download, DeliversAFileWholeOrNotAtAll) {
 TEST(Download, EndsInSilenceAndLetsGoOfTheModule) {
     HttpServer server;
     {
-        const CDownload download(server.Add("held", Content(), Held), nullptr, [](auto) { ADD_FAILURE(); });
+        const CDownload download(server.Add("held", Content(), Held), nullptr,
+                                 [](std::optional<std::string>) { ADD_FAILURE(); });
         ASSERT_TRUE(PumpUntil([&] { return server.WasAskedFor("held"); }));
         PumpFor(50);
     }
     server.Release("held");
     EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }, 3000));
+}
+
+TEST(Download, TellsWhatArrivedOfATransfer) {
+    const std::string content = Content();
+    HttpServer server;
+    for (const auto delivery : {Whole, Slow, BrokenOff}) {
+        std::optional<Transfer> outcome;
+        const CDownload download(server.Add("file", content, delivery), nullptr,
+                                 CDownload::TransferEnd([&](Transfer transfer) { outcome = std::move(transfer); }));
+        ASSERT_TRUE(PumpUntil([&] { return outcome.has_value(); }));
+        EXPECT_EQ(outcome->content.size(), delivery == BrokenOff ? content.size() / 2 : content.size());
+        EXPECT_EQ(outcome->announcedSize, delivery == Slow ? 0 : content.size());
+        EXPECT_FALSE(outcome->failed) << "a connection that the server closed early can pass for a success";
+    }
+    std::optional<Transfer> refused;
+    const CDownload download("file:///C:/" + std::string(kLongestUrl, 'a'), nullptr,
+                             CDownload::TransferEnd([&](Transfer transfer) { refused = std::move(transfer); }));
+    EXPECT_TRUE(refused && refused->failed && refused->content.empty()) << "at once";
 }
