@@ -35,6 +35,23 @@ protected:
             }
         }
     }
+
+    /// Where a point of a diagram lies in the picture of the viewer.
+    CPoint PointInPicture(int diagram, double x, double y) {
+        CPoint point;
+        Chart().Diagram(diagram).Call("GetClientPoint", 0, x, y, &point.x, &point.y);
+        const CPoint origin = CWindow(GetAncestor(ChartWindow().Handle(), GA_ROOT)).GetWindowRect().TopLeft();
+        const CPoint screen = ChartWindow().ToScreen(point);
+        return {screen.x - origin.x, screen.y - origin.y};
+    }
+
+    /// The shown range of the diagram in the picture, top down.
+    CRect PlotInPicture(int diagram) {
+        const auto [bottom, top] = YRange(diagram);
+        const CPoint topLeft = PointInPicture(diagram, Chart().Get<double>("XBegin"), top);
+        const CPoint bottomRight = PointInPicture(diagram, Chart().Get<double>("XEnd"), bottom);
+        return {topLeft.x, topLeft.y, bottomRight.x + 1, bottomRight.y + 1};
+    }
 };
 
 TEST_F(ChartBuilding, EveryFormatShowsTheSameCurves) {
@@ -63,19 +80,63 @@ TEST_F(ChartBuilding, EveryFormatShowsTheSameCurves) {
 }
 
 TEST_F(ChartBuilding, ADeviceChannelThatEndsEarlyIsDrawnToItsLastSample) {
-    SampleRecord fault = MakeEarthFault({.sections = {{2000, 600}}});
-    fault.analog[0].raw.resize(350);
-    ASSERT_TRUE(Frame().ParseStream(WriteDcf(fault, {.compressed = true}), "short.dcf"));
-    const double start = Chart().Get<double>("XMin");
-    const int first = Chart().GetNumSignals() - CountOf(fault.analog) - CountOf(fault.binary);
-    // The chart would fill the rest of a part with zeros.
-    const auto end = [&](int signal) {
-        const CChartSignal chartSignal = Chart().Signals(first + signal);
-        return chartSignal.Get<double>("SigPartXEnd", chartSignal.Get<int>("NumSignalParts") - 1) - start;
+    struct Case {
+        int count;
+        int kept;
+        bool timeChannel;  ///< Then the chart has the time of each sample.
     };
-    EXPECT_NEAR(end(0), fault.TimeOf(349), 1e-9);
-    EXPECT_NEAR(end(1), fault.TimeOf(599), 1e-9);
-    SaveSnapshot(Picture(), "viewer-dcf-short-channel");
+    // On the screen, 600 samples are drawn point by point, and 6,000 by the extremes of each column.
+    for (const auto& [count, kept, timeChannel] : {Case{600, 350, false}, {6000, 3500, false}, {600, 350, true}}) {
+        SampleRecord fault = MakeEarthFault({.sections = {{2000, count}}});
+        fault.analog[0].raw.resize(kept);
+        const SampleAnalog channel = fault.analog[0];
+        const int first = -CountOf(fault.analog) - CountOf(fault.binary);
+        if (timeChannel) {  // Milliseconds to the next sample; the record keeps only the times.
+            fault.analog.push_back({"dt", "ms", 108, 1, 1, 0.0005, std::vector<std::int16_t>(count, 1000)});
+        }
+        ASSERT_TRUE(Frame().ParseStream(WriteDcf(fault, {.compressed = true}), "short.dcf"));
+        const double start = Chart().Get<double>("XMin");
+        const CChartSignal signal = Chart().Signals(Chart().GetNumSignals() + first);
+        EXPECT_EQ(signal.Get<ChartSignalType>("Type"),
+                  timeChannel ? ChartSignalType::Sampled : ChartSignalType::Equidistant);
+        const double end = start + fault.TimeOf(kept - 1);
+        const double after = start + fault.TimeOf(kept);
+        // After its last sample the channel reads neither its last value held on nor a 0.
+        EXPECT_NEAR(signal.GetValue(end), channel.Value(kept - 1), channel.step / 10);
+        EXPECT_TRUE(std::isnan(signal.GetValue(after))) << signal.GetValue(after);
+        if (!timeChannel) {
+            const CChartSignal full = Chart().Signals(Chart().GetNumSignals() + first + 1);
+            EXPECT_NEAR(full.Get<double>("SigPartXEnd", full.Get<int>("NumSignalParts") - 1) - start,
+                        fault.TimeOf(count - 1), 1e-9);
+        }
+
+        // Nothing was recorded after the last sample, so no curve may show there, at any zoom.
+        const std::pair<double, double> ranges[] = {{start, start + fault.TimeOf(count - 1)},
+                                                    {start + fault.TimeOf(kept - 20), start + fault.TimeOf(kept + 20)}};
+        for (const auto& [from, to] : ranges) {
+            Chart().Put("XBegin", from);
+            Chart().Put("XEnd", to);
+            const CPicture picture = Picture();
+            SaveSnapshot(picture, std::string("viewer-dcf-short-channel") + (count > 600 ? "-dense" : "") +
+                                      (timeChannel ? "-timed" : "") + (&from == &ranges[0].first ? "" : "-zoomed"));
+            const CRect plot = PlotInPicture(0);
+            const int endColumn = PointInPicture(0, end, 0).x;
+            const int afterColumn = PointInPicture(0, after, 0).x;
+            EXPECT_GT(picture.CountPixels(signal.GetColor(), {endColumn - 30, plot.top, endColumn, plot.bottom}), 5)
+                << count << " from " << from;
+            EXPECT_EQ(picture.CountPixels(signal.GetColor(), {afterColumn + 1, plot.top, plot.right, plot.bottom}), 0)
+                << count << " from " << from;
+        }
+
+        ChooseSignal(1, 1);
+        ChooseSignal(2, 1);
+        ASSERT_EQ(Row(1)[1], signal.GetName());
+        TypeTime(1, std::to_string(end * 1000) + " ms");
+        TypeTime(2, std::to_string((start + fault.TimeOf(count - 10)) * 1000) + " ms");
+        EXPECT_NE(Row(1).back(), "");
+        EXPECT_EQ(Row(2).back(), "") << count;
+        EXPECT_EQ(Row(3).back(), "") << count;
+    }
 }
 
 TEST_F(ChartBuilding, LaterRateSectionsKeepTheirTimes) {

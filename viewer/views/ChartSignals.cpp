@@ -52,37 +52,39 @@ void LoadBinary(const CChartSignal& target, const CSignalData& source, double of
     while (source.GetNextData(time, ValueType::Binary, change, false));
 }
 
+/// The value at each of the record's samples. A channel that ends early has none after its last sample: a value
+/// that is no number, where the chart breaks the curve and reads nothing. Given a shorter part, it would draw on at
+/// the last value to the edge of the plot, or give the samples that the part lacks the value 0.
+void CopyValues(const CSignalData& source, std::span<double> target) {
+    const std::span<const double> values = source.Values().first(std::min(source.Values().size(), target.size()));
+    std::ranges::fill(std::ranges::copy(values, target.begin()).out, target.end(),
+                      std::numeric_limits<double>::quiet_NaN());
+}
+
 void LoadTimedSamples(const CChartSignal& target, const CSignalData& source, const TimeAxis& axis) {
     target.SetXEnd(axis.range.maximum);
     target.ClearAll();
 
-    const std::span<const double> values = source.Values();
-    const Variant table = MakeArray(VT_R8, {values.size(), 2});
+    const Variant table = MakeArray(VT_R8, {source.Times().size(), 2});
     const CArrayView<double> columns = CArrayView<double>::Of(table).value();
-    std::ranges::transform(source.Times().first(values.size()), columns.Column(0).begin(),
-                           [&](double time) { return time + axis.offset; });
-    std::ranges::copy(values, columns.Column(1).begin());
+    std::ranges::transform(source.Times(), columns.Column(0).begin(), [&](double time) { return time + axis.offset; });
+    CopyValues(source, columns.Column(1));
     target.SetValueArray(axis.offset, table);
 }
 
 void LoadRateSections(const CChartSignal& target, const CSignalData& source, double offset) {
     const CComtradeHeader& header = source.GetRecord().GetHeader();
-    const std::span<const double> values = source.Values();
-    // A signal with fewer values than the record has samples ends at its last value. The chart would give the
-    // samples that it lacks the value 0, which reads as a current or voltage that falls away.
-    const bool endsEarly = !values.empty() && values.size() < source.Times().size();
-    const double end = endsEarly ? source.Times()[values.size() - 1] : std::numeric_limits<double>::infinity();
-    int count = 0;
-    while (count < CountOf(header.m_SectionEndTimes) && (count == 0 || header.m_SectionEndTimes[count - 1] < end))
-        ++count;
+    const int count = CountOf(header.m_SectionEndTimes);
     target.SetNumSignalParts(count);
     for (int part = 0; part < count; ++part) {
         target.SetSigPartType(part, ChartSignalType::Equidistant);
-        target.SetSigPartXEnd(part, offset + std::min(header.m_SectionEndTimes[part], end));
+        target.SetSigPartXEnd(part, offset + header.m_SectionEndTimes[part]);
         target.SetSigPartDeltaX(part, 1 / header.m_SampleRates.at(part));
     }
     target.ClearAll();
-    target.SetValueArray(offset, MakeArray(values));
+    const Variant values = MakeArray(VT_R8, {source.Times().size()});
+    CopyValues(source, CArrayView<double>::Of(values).value().Elements());
+    target.SetValueArray(offset, values);
 }
 
 void LoadAnalog(const CChartSignal& target, const CSignalData& source, const TimeAxis& axis) {

@@ -1,6 +1,7 @@
 #include "viewer/views/SignalView.h"
 
 #include <climits>
+#include <cmath>
 #include <map>
 #include <tuple>
 #include <utility>
@@ -197,7 +198,11 @@ std::optional<double> CSignalView::Measure(int cursor) {
             signal.SetShowYHairCursor(cursor, true);
         InvalidateChart(false);
     }
-    return signal ? std::optional(signal.GetValue(data.GetCursorX(cursor))) : std::nullopt;
+    if (!signal)
+        return std::nullopt;
+    // The chart reads no number where the signal has no value, as after the last sample of a channel that ends early.
+    const double value = signal.GetValue(data.GetCursorX(cursor));
+    return std::isnan(value) ? std::nullopt : std::optional(value);
 }
 
 PrintDocument CSignalView::GetPrintDocument() {
