@@ -10,7 +10,10 @@
 namespace {
 
 void PrintRecorderRows() {
-    Require(RunProgram("recorder_benchmark.exe") == 0, "the recorder's benchmark ends well");
+    const int code = RunProgram("recorder_benchmark.exe");
+    Require(code == 0 || code == kOverLimit, "the recorder's benchmark ends well");
+    if (code == kOverLimit)
+        CountRowOverLimit();
 }
 
 struct Group {

@@ -17,6 +17,8 @@ double Median(Figures figures) {
     return figures[figures.size() / 2];
 }
 
+int g_rowsOverLimit = 0;
+
 int DecimalsFor(double figure) {
     return figure < 10 ? (figure < 1 ? 4 : 2) : 0;
 }
@@ -30,7 +32,13 @@ void Require(bool condition, const char* expectation) {
 
 int ReportingFailure(const std::function<int()>& program) {
     try {
-        return program();
+        const int code = program();
+        if (code == 0 && g_rowsOverLimit > 0) {
+            std::fprintf(stderr, "benchmark: %d %s over the limit\n", g_rowsOverLimit,
+                         g_rowsOverLimit == 1 ? "figure is" : "figures are");
+            return kOverLimit;
+        }
+        return code;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "benchmark: %s\n", error.what());
         return 1;
@@ -54,6 +62,10 @@ int RunProgram(const std::string& name, const std::string& arguments) {
     return static_cast<int>(code);
 }
 
+void CountRowOverLimit() {
+    ++g_rowsOverLimit;
+}
+
 void PrintTableHead() {
     std::printf("%-40s %11s %11s %7s %7s\n", "work", "figure", "yardstick", "ratio", "limit");
 }
@@ -72,4 +84,6 @@ void PrintRow(const Comparison& comparison) {
                 DecimalsFor(yardstick), yardstick, comparison.unit, ratio, comparison.limit,
                 ratio <= comparison.limit ? "holds" : "FAILS");
     std::fflush(stdout);
+    if (ratio > comparison.limit)
+        CountRowOverLimit();
 }

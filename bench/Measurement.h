@@ -32,8 +32,12 @@ double MillisecondsEach(int count, auto&& work) {
 
 /// Ends the benchmark with an exception: work that went wrong has no time.
 void Require(bool condition, const char* expectation);
-/// The exit code that the program gives, or 1 after printing what it threw.
+/// The exit code of a benchmark whose figures were taken but one of which passed its limit.
+constexpr int kOverLimit = 3;
+/// The exit code that the program gives, or 1 after printing what it threw, or kOverLimit if a row failed.
 int ReportingFailure(const std::function<int()>& program);
+/// Counts a row of another program that passed its limit.
+void CountRowOverLimit();
 /// Runs a program from the folder of this one, with the same output, and gives its exit code.
 int RunProgram(const std::string& name, const std::string& arguments = "");
 

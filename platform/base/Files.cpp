@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include <sys/stat.h>
+
 #include "platform/base/Text.h"
 
 namespace {
@@ -49,7 +51,8 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 bool FileExists(const std::string& path) {
-    return UniqueFile(std::fopen(path.c_str(), "rb")) != nullptr;
+    struct stat status {};
+    return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -22,6 +22,8 @@ struct FileCloser {
 };
 using UniqueFile = std::unique_ptr<std::FILE, FileCloser>;
 
+/// Whether a file (not a folder) of that name is there. Asks the file system without opening the file, which
+/// another program may be writing or deleting.
 bool FileExists(const std::string& path);
 /// None when the file cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);

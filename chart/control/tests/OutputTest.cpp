@@ -186,6 +186,11 @@ TEST_F(ChartOutput, CopiesThePictureInTheSizeAskedFor) {
     EXPECT_NEAR(InfoOf(ClipboardPicture().get()).size.cx, PixelsToHimetric(window.GetClientRect().Size()).cx, 130);
 }
 
+// A timer procedure must be a __stdcall function, which a lambda cannot become on i686.
+static void CALLBACK ConfirmLater(HWND dialog, UINT, UINT_PTR, DWORD) {
+    PostCommand(CWindow(dialog), IDOK);
+}
+
 TEST_F(ChartOutput, TheDialogAsksForASizeWithinLimits) {
     {
         const PopupWatcher cancel([&](CWindow dialog) {
@@ -203,8 +208,7 @@ TEST_F(ChartOutput, TheDialogAsksForASizeWithinLimits) {
         if (asking.HasWindow()) {
             PostCommand(popup, IDOK);
             asking.Item(IDC_METAFILE_WIDTH).SetText("30");
-            SetTimer(asking.Handle(), 1, 300,
-                     [](HWND dialog, UINT, UINT_PTR, DWORD) { PostCommand(CWindow(dialog), IDOK); });
+            SetTimer(asking.Handle(), 1, 300, ConfirmLater);
         } else {
             PostCommand(asking = popup, IDOK);
         }

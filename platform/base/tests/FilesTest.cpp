@@ -4,6 +4,10 @@
 
 #include "platform/base/tests/TempFolder.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 TEST(Files, OnlyTheFileNameHasAnExtension) {
     EXPECT_EQ(WithoutExtension("C:\\a.b\\f.2024.cfg"), "C:\\a.b\\f.2024");
     EXPECT_EQ(WithoutExtension("a.b/f"), "a.b/f");
@@ -27,4 +31,20 @@ TEST(Files, ContentSurvivesAndFailuresAreReported) {
     EXPECT_FALSE(WriteWholeFile(folder / "missing/f", ""));
     EXPECT_EQ(ReadWholeFile(folder / "missing"), std::nullopt);
     EXPECT_EQ(ReadWholeFile(folder.Path()), std::nullopt);
+}
+
+TEST(Files, ExistenceIsAskedWithoutOpeningTheFile) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "f", "x"));
+    EXPECT_TRUE(FileExists(folder / "f"));
+    EXPECT_FALSE(FileExists(folder / "g"));
+    EXPECT_FALSE(FileExists(folder.Path()));
+#ifdef _WIN32
+    // A program that deletes or writes the file may hold it without sharing it.
+    const HANDLE held =
+        CreateFileA((folder / "f").c_str(), DELETE | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    EXPECT_TRUE(FileExists(folder / "f"));
+    CloseHandle(held);
+#endif
 }
