@@ -1,5 +1,7 @@
 // The viewer's toolbar and the commands that the recorder does not have.
 
+#include <new>
+
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/win/CommonDialogs.h"
@@ -95,11 +97,15 @@ void CMainFrame::OnOpenComtrade() {
     const auto path = AskOpenFileName(ComtradePrompt(nullptr, m_lastPath));
     if (!path || !watch.IsAlive())
         return;
-    if (!m_record.Load(
-            [&](CRecordBase& fresh) { return fresh.OpenComtrade(std::string(WithoutExtension(*path)), ""); }))
-        return ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
-    m_lastPath = *path;
-    InitSignalView();
+    try {
+        if (!m_record.Load(
+                [&](CRecordBase& fresh) { return fresh.OpenComtrade(std::string(WithoutExtension(*path)), ""); }))
+            return ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
+        m_lastPath = *path;
+        InitSignalView();
+    } catch (const std::bad_alloc&) {
+        ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
+    }
 }
 
 /// The configuration file that was written; none when the user cancelled or the saving failed.

@@ -1,5 +1,6 @@
 #include "samples/DcfWriter.h"
 #include "samples/ZipWriter.h"
+#include "tools/testing/ScopedImport.h"
 #include "viewer/tests/ViewerTest.h"
 
 namespace {
@@ -154,6 +155,34 @@ TEST_F(ChartBuilding, AFailedHandOverChangesNothing) {
 
     Frame().InitSignalView();
     EXPECT_EQ(InfoText(), info);
+    ExpectCurvesOf(fault);
+}
+
+/// Operator new as the record library meets it when the memory is nearly used up.
+void* NewOfSmallBlocksOnly(std::size_t size) {
+    constexpr std::size_t kLargestBlock = 1 << 20;
+    if (size > kLargestBlock)
+        throw std::bad_alloc();
+    return ::operator new(size);
+}
+
+TEST_F(ChartBuilding, ARecordThatTheMemoryCannotHoldIsTold) {
+    const SampleRecord fault = MakeEarthFault();
+    ASSERT_TRUE(Show(fault));
+    const ComtradeFiles large = WriteComtrade(MakeEarthFault({.sections = {{2000, 400'000}}}));
+    std::vector<std::string> told;
+    const PopupWatcher boxes([&](CWindow box) {
+        told.push_back(MessageText(box));
+        PostCommand(box, IDOK);
+    });
+    {
+        // The mangled name of operator new(std::size_t).
+        const char* newName = std::is_same_v<std::size_t, unsigned> ? "_Znwj" : "_Znwy";
+        const ScopedImport full("PDRecord05.dll", newName, &NewOfSmallBlocksOnly);
+        EXPECT_FALSE(Frame().ParseStream(large.cfg, large.dat, "large.cfg"));
+        EXPECT_FALSE(Frame().SetZTFFile(WriteZtf(large), "large.ztf"));
+    }
+    EXPECT_THAT(told, ElementsAre("The record could not be loaded.", "The record could not be loaded."));
     ExpectCurvesOf(fault);
 }
 
