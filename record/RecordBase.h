@@ -14,8 +14,8 @@
 
 class CRecordContainer;
 
-/// The header text of a set whose .hdr file could not be read.
-constexpr std::string_view kMissingHeaderText = "##EMPTY##";
+/// The header text of a set whose .hdr file could not be read: none, so that no stand-in text is shown or saved.
+constexpr std::string_view kMissingHeaderText = "";
 
 /// What becomes of BINARY records beyond the announced number when the times come from their stamps.
 enum class SurplusRecords { Read, Ignore };
@@ -130,7 +130,7 @@ protected:
     bool OpenCFGFile(const std::string& path);
     bool OpenDATFile(const std::string& path);
     void ResetConfiguration();
-    /// The time of day of kStartStamp or kTriggerStamp, in seconds.
+    /// The time of day of kStartStamp or kTriggerStamp, in seconds, to the microsecond.
     double GetTimeStamp(int which) const;
 
 private:

@@ -90,7 +90,7 @@ public:
     void SetGridZOrder(short order) { Change(m_gridZOrder, order, Redraw::Diagrams); }
     /// Where axes at the origin cross, and the centre of the zero lines and the polar grid.
     ValuePoint GetOrigin() const { return m_origin; }
-    void SetOrigin(ValuePoint origin) { m_origin = origin; }
+    void SetOrigin(ValuePoint origin) { Change(m_origin, origin, Redraw::Diagrams); }
 
     bool GetUseTickLabel() const { return m_useTickLabel; }
     void SetUseTickLabel(bool use) { ChangeLocked(m_useTickLabel, use); }
@@ -133,7 +133,7 @@ public:
     bool AddSignal(CQZSignal* signal);
     /// Removes the first signal and shows the second in its place.
     bool ExchangeSignal(CQZSignal* shown, CQZSignal* replacement);
-    /// Deletes an owned signal and merely stops showing any other. No redraw request.
+    /// Deletes an owned signal and merely stops showing any other.
     bool RemoveSignalObject(CQZSignal* signal);
     void RemoveUnfitSignals();
 

@@ -95,7 +95,11 @@ bool CQZDiagram::RemoveSignalObject(CQZSignal* signal) {
         return false;
     const bool wasShown = m_shown.Contains(*signal);
     m_shown.Remove({signal});
-    return m_owned.Delete({signal}) || wasShown;
+    const bool removed = m_owned.Delete({signal}) || wasShown;
+    // The curve, its legend entry and perhaps an axis of its unit go at the next paint.
+    if (removed)
+        m_owner->SetRedrawLevel(Redraw::Layout);
+    return removed;
 }
 
 void CQZDiagram::RemoveUnfitSignals() {

@@ -64,7 +64,9 @@ void CShownSignals::Append(CQZSignal& signal) {
 void CShownSignals::Replace(const CQZSignal& shown, CQZSignal& replacement) {
     Viewers().Add(&replacement, this);
     Viewers().Remove(&shown, this);
-    std::ranges::find(m_entries, &shown, &ShownSignal::signal)->signal = &replacement;
+    ShownSignal& entry = *std::ranges::find(m_entries, &shown, &ShownSignal::signal);
+    entry.signal = &replacement;
+    entry.drawnColumns = nullptr;
 }
 
 void CShownSignals::Remove(const SignalSet& signals) {

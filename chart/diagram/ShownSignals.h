@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include "platform/base/Geometry.h"
 
 class CQZSignal;
+struct DrawnColumns;
 
 using SignalSet = std::unordered_set<const CQZSignal*>;
 
@@ -24,6 +26,8 @@ struct ShownSignal {
     CRect legendRect = {};
     CPoint legendCell = kNoLegendCell;                                  ///< Column and row.
     std::array<std::optional<CPoint>, kCursorCount> cursorPoints = {};  ///< Where each cursor last marked the signal.
+    std::shared_ptr<const DrawnColumns> drawnColumns =
+        nullptr;  ///< Of the last whole picture on the screen, if it compressed.
 };
 
 /// The signals that one diagram shows, each once. They may belong to any diagram or control of the module, and leave

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <ctime>
 
+#include "platform/base/Numeric.h"
+
 static_assert(sizeof(std::time_t) == 8);
 
 namespace {
@@ -58,6 +60,12 @@ std::tm ToFields(const CivilTime& civil) {
 }
 
 }  // namespace
+
+std::int64_t MicrosecondsOfDay(int hour, int minute, double second) {
+    constexpr std::int64_t kMicrosecondsPerMinute = 60 * kMicrosecondsPerSecond;
+    const std::int64_t wholeMinutes = (std::int64_t{hour} * 60 + minute) * kMicrosecondsPerMinute;
+    return wholeMinutes + RoundToInt<std::int64_t>(second * kMicrosecondsPerSecond);
+}
 
 std::optional<CivilTime> ToUtcTime(std::int64_t time) {
     return IsCalendarTime(time) ? std::optional(SplitSeconds(time)) : std::nullopt;

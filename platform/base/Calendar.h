@@ -21,6 +21,7 @@ struct CivilTime {
 // a conversion from or to a time outside gives none. Fields beyond their range carry over: month 13 is next January.
 
 constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 constexpr std::int64_t kLastCalendarTime = 32535215999;
 
 std::optional<CivilTime> ToUtcTime(std::int64_t time);
@@ -29,6 +30,14 @@ std::optional<std::int64_t> FromUtcTime(const CivilTime& civil);
 /// In the user's time zone, with daylight saving where it applies.
 std::optional<CivilTime> ToLocalTime(std::int64_t time);
 std::optional<std::int64_t> FromLocalTime(const CivilTime& civil);
+
+/// A time of day counted in whole microseconds, the finest unit of a COMTRADE time. Differences of such counts are
+/// exact, so that two equal times of day are 0 s apart, where their seconds as doubles may differ in the last digit.
+std::int64_t MicrosecondsOfDay(int hour, int minute, double second);
+/// Whole microseconds as seconds: the double nearest to the decimal value, as a rate's sample times are.
+constexpr double MicrosecondsToSeconds(std::int64_t microseconds) {
+    return static_cast<double>(microseconds) / kMicrosecondsPerSecond;
+}
 
 /// strftime, in the C runtime's locale. No time zone is involved, and any year from 1900 to 9999 will do; another
 /// gives an empty text.

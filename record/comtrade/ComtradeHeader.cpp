@@ -21,6 +21,10 @@ CivilTime CComtradeHeader::GetCivilTime(int which) const {
     return {m_Year[which], m_Month[which], m_Day[which], m_Hour[which], m_Minute[which], Saturate(m_Second[which])};
 }
 
+std::int64_t CComtradeHeader::GetMicrosecondsOfDay(int which) const {
+    return MicrosecondsOfDay(m_Hour[which], m_Minute[which], m_Second[which]);
+}
+
 void CComtradeHeader::SetTimeStamp(int which, const CivilTime& civil, double fractionOfSecond) {
     m_Year[which] = civil.year;
     m_Month[which] = civil.month;

@@ -60,6 +60,8 @@ struct RECORD_API CComtradeHeader {
     /// A stamp with the year as it is stored, and without the fraction of its second.
     CivilTime GetCivilTime(int which) const;
     void SetTimeStamp(int which, const CivilTime& civil, double fractionOfSecond);
+    /// The time of day of a stamp in whole microseconds, so that stamps can be subtracted exactly.
+    std::int64_t GetMicrosecondsOfDay(int which) const;
     void CopyTimeStamps(const CComtradeHeader& source);
     /// Forces month, day and time of day of both stamps into their ranges, and the year to 0 or more.
     void ClampTimeStamps();

@@ -56,6 +56,16 @@ bool HasUsableScaling(const CChannelInfo& info) {
     return std::isfinite(std::abs(info.factorA) * kLargestRaw + std::abs(info.offsetB));
 }
 
+/// A factor of the scaling; 0 when the field is left out. One that is no number, such as "nan", would show the
+/// channel as a flat line of wrong values, so it makes the configuration unreadable.
+double RequireScaling(std::string_view field) {
+    if (field.empty())
+        return 0;
+    const std::optional<double> value = ScanDouble(field);
+    Require(value.has_value());
+    return *value;
+}
+
 /// The revision of 1991 has no fields for ratings. A number in parentheses in the phase is the primary one.
 void TakeRatingsFromPhase(CChannelInfo& info) {
     const std::size_t open = info.phase.find('(');
@@ -151,8 +161,8 @@ void CConfigurationReader::ReadAnalogChannel() {
     info.name = AnalogName(info.channelId, info.phase);
     info.circuitComponent = GetStringPart(line, 4);
     info.unit = GetStringPart(line, 5);
-    info.factorA = GetStringPartDouble(line, 6);
-    info.offsetB = GetStringPartDouble(line, 7);
+    info.factorA = RequireScaling(GetStringPart(line, 6));
+    info.offsetB = RequireScaling(GetStringPart(line, 7));
     info.skew = GetStringPartDouble(line, 8);
     info.minimum = GetStringPartInt(line, 9);
     info.maximum = GetStringPartInt(line, 10);

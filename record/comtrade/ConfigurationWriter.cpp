@@ -72,9 +72,12 @@ Fields TimeFields(const CComtradeHeader& header, int which) {
     if (header.IsRevision1997())
         std::swap(first, second);
     const int microseconds = TruncateTicks(header.m_Second[which] * kPerSecond);
-    return {Printf("%.2d/%.2d/%.4d", first, second, header.m_Year[which]),
-            Printf("%.2d:%.2d:%.2d.%.6d", header.m_Hour[which], header.m_Minute[which], microseconds / kPerSecond,
-                   microseconds % kPerSecond)};
+    // A year may be stored with two digits; the revision of 1991 writes two, that of 1997 four.
+    const int year = FullYear(header.m_Year[which]);
+    const std::string date = header.IsRevision1997() ? Printf("%.2d/%.2d/%.4d", first, second, year)
+                                                     : Printf("%.2d/%.2d/%.2d", first, second, year % 100);
+    return {date, Printf("%.2d:%.2d:%.2d.%.6d", header.m_Hour[which], header.m_Minute[which], microseconds / kPerSecond,
+                         microseconds % kPerSecond)};
 }
 
 }  // namespace

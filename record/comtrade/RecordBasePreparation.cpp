@@ -95,8 +95,10 @@ void CRecordBase::PrepareForLoading() {
         info.signalId = CSignalID::Make(m_RecordID, kFirstBinaryNumber + index, ValueType::Binary, info.signalId.node);
         SetUpChannel(*m_Signals[index], std::move(info));
     }
-    const auto dayShift = static_cast<double>(TriggerDay(m_Header) * kSecondsPerDay);
-    m_Offset = GetTimeStamp(kStartStamp) - (GetTimeStamp(kTriggerStamp) + dayShift);
+    // In whole microseconds, so that a sample at the trigger's time of day lies at exactly 0 s from it.
+    const std::int64_t dayShift = TriggerDay(m_Header) * kSecondsPerDay * kMicrosecondsPerSecond;
+    m_Offset = MicrosecondsToSeconds(m_Header.GetMicrosecondsOfDay(kStartStamp) -
+                                     (m_Header.GetMicrosecondsOfDay(kTriggerStamp) + dayShift));
     AddTriggerSignal();
 }
 
@@ -125,7 +127,7 @@ void CRecordBase::IdentifyAnalogChannels(std::span<const std::unique_ptr<CSignal
 }
 
 double CRecordBase::GetTimeStamp(int which) const {
-    return m_Header.m_Hour[which] * 3600.0 + m_Header.m_Minute[which] * 60.0 + m_Header.m_Second[which];
+    return MicrosecondsToSeconds(m_Header.GetMicrosecondsOfDay(which));
 }
 
 void CRecordBase::AddTriggerSignal() {

@@ -2,10 +2,7 @@
 
 #include "platform/base/Numeric.h"
 
-CSampleClock::CSampleClock(CComtradeHeader& header)
-    : m_header(header),
-      m_time(header.m_TimestampMode ? -1 : 0),
-      m_step(header.m_TimestampMode ? 0 : 1 / header.m_SampleRates.front()) {
+CSampleClock::CSampleClock(CComtradeHeader& header) : m_header(header), m_rate(header.m_SampleRates.front()) {
     header.m_SampleTimes.clear();
     header.m_SectionEndTimes.assign(header.m_SampleRates.size(), 0);
 }
@@ -14,7 +11,10 @@ void CSampleClock::EndSection() {
     if (m_section + 1 == m_header.m_SampleRates.size())
         return;
     m_header.m_SectionEndTimes[m_section++] = m_time;
-    m_step = 1 / m_header.m_SampleRates[m_section];
+    // The step after a section's last sample is the next section's.
+    m_sectionStart = m_time;
+    m_sectionSamples = 1;
+    m_rate = m_header.m_SampleRates[m_section];
 }
 
 void CSampleClock::Finish() {

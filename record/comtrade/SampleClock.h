@@ -16,17 +16,19 @@ public:
             return false;
         m_lastNumber = number;
         if (m_header.m_TimestampMode) {
-            const double time = stamp * m_header.m_TimeMultiplier * 0.000001;
+            // Divided rather than multiplied by 1e-6, so that whole microseconds give the nearest doubles.
+            const double time = stamp * m_header.m_TimeMultiplier / kMicrosecondsPerSecond;
             if (!(time > m_time))
                 return false;
             m_time = time;
             m_header.m_SampleTimes.push_back(time);
             return true;
         }
+        // Counted from the section's start rather than summed, so that no rounding error builds up.
+        m_time = m_sectionStart + m_sectionSamples++ / m_rate;
         m_header.m_SampleTimes.push_back(m_time);
         if (number - 1 == m_header.m_EndSamples[m_section])
             EndSection();
-        m_time += m_step;
         return true;
     }
 
@@ -39,6 +41,8 @@ private:
     CComtradeHeader& m_header;
     std::int32_t m_lastNumber = 0;
     std::size_t m_section = 0;
-    double m_time;  ///< Of the last sample when the stamps count, otherwise of the next.
-    double m_step;
+    double m_time = -1;  ///< Of the last sample entered
+    double m_sectionStart = 0;
+    double m_sectionSamples = 0;  ///< Since m_sectionStart
+    double m_rate;
 };

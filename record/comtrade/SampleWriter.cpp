@@ -31,7 +31,8 @@ char* PutNumber(char* out, std::int32_t number, int digits) {
 CSampleWriter::CSampleWriter(const CComtradeHeader& header, std::span<CSignalData* const> signals)
     : m_times(header.m_SampleTimes),
       m_is1997(header.IsRevision1997()),
-      m_ticksPerSecond(1e6 / SavedTimeMultiplier(header)) {
+      m_ticksPerSecond(1e6 / SavedTimeMultiplier(header)),
+      m_stampOrigin(StampOrigin(header)) {
     for (const CSignalData* signal : signals) {
         const CChannelInfo& info = signal->GetChannelInfo();
         if (IsAnalog(signal->GetValueType()))
@@ -83,7 +84,7 @@ void CSampleWriter::WriteBinary(CFileWriter& file) {
 }
 
 std::int32_t CSampleWriter::Stamp(std::size_t sample) const {
-    return TruncateTicks((m_times[sample] - m_times.front()) * m_ticksPerSecond);
+    return TruncateTicks((m_times[sample] - m_stampOrigin) * m_ticksPerSecond);
 }
 
 /// Brings the states to the sample. False when they are known to be those of the sample before.

@@ -36,6 +36,7 @@ private:
     std::span<const double> m_times;
     bool m_is1997;
     double m_ticksPerSecond;
+    double m_stampOrigin;
     std::vector<AnalogChannel> m_analog;
     std::vector<CStateTrack> m_digital;
 

@@ -6,10 +6,10 @@
 
 namespace {
 
-/// Whether every time lies a whole number of units after the first.
-bool AreWholeTicks(const std::vector<double>& times, double microsecondsPerTick) {
+/// Whether every time lies a whole number of units from the origin.
+bool AreWholeTicks(const std::vector<double>& times, double origin, double microsecondsPerTick) {
     return std::ranges::all_of(times, [&](double time) {
-        const double ticks = (time - times.front()) * 1e6 / microsecondsPerTick;
+        const double ticks = (time - origin) * 1e6 / microsecondsPerTick;
         return std::abs(ticks - std::rint(ticks)) < 0.001;
     });
 }
@@ -20,14 +20,15 @@ double SavedTimeMultiplier(const CComtradeHeader& header) {
     const std::vector<double>& times = header.m_SampleTimes;
     if (!header.IsRevision1997() || times.empty())
         return 1;
-    const double span = (times.back() - times.front()) * 1e6;
+    const double origin = StampOrigin(header);
+    const double span = std::max(std::abs(times.back() - origin), std::abs(times.front() - origin)) * 1e6;
     const auto fits = [&](double multiplier) { return span / multiplier <= std::numeric_limits<std::int32_t>::max(); };
     const auto tooClose = [](double earlier, double later) { return TruncateTicks((later - earlier) * 1e6) == 0; };
 
     // The multiplier that the record was read with gives back its very stamps, if the times came from stamps.
     const double own = header.m_TimeMultiplier;
     if (header.m_TimestampMode && own > 0 && fits(own) &&
-        (!fits(1) || std::ranges::adjacent_find(times, tooClose) != times.end()) && AreWholeTicks(times, own))
+        (!fits(1) || std::ranges::adjacent_find(times, tooClose) != times.end()) && AreWholeTicks(times, origin, own))
         return own;
 
     double multiplier = 1;

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/base/Numeric.h"
 #include "record/comtrade/ComtradeHeader.h"
 
-/// Truncates a count of time units that floating-point error may have left just below a whole number.
+/// Rounds a count of time units down, unless floating-point error has left it just below a whole number.
 inline std::int32_t TruncateTicks(double ticks) {
-    return Saturate<std::int32_t>(ticks * (1 + 1e-10) + 0.001);
+    return Saturate<std::int32_t>(std::floor(ticks + std::abs(ticks) * 1e-10 + 0.001));
+}
+
+/// The time that a saved stamp of 0 stands for, the time of the first-sample stamp. A reader counts stamps from that
+/// stamp, and rates from the first sample.
+inline double StampOrigin(const CComtradeHeader& header) {
+    return header.m_TimestampMode || header.m_SampleTimes.empty() ? 0 : header.m_SampleTimes.front();
 }
 
 /// The microseconds per unit of the stamps that are saved: 1, unless 32 bits of them cannot tell the times apart.

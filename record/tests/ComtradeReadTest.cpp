@@ -59,7 +59,7 @@ TEST(ComtradeRead, OpensASet) {
     EXPECT_EQ(record.GetOffset(), -0.75);
     EXPECT_THAT(TimesOf(record, 3), ElementsAre(0.75));
     EXPECT_THAT(record.GetSignalData(3)->GetChannelInfo().GetChannelName(), testing::StartsWith("Trigger_1\r\n"));
-    EXPECT_EQ(record.GetHDRFile(), "##EMPTY##");
+    EXPECT_EQ(record.GetHDRFile(), "");
 
     ASSERT_TRUE(WriteWholeFile(folder / "a.HDR", "one\ntwo\r\n\nthree"));
     ASSERT_TRUE(record.OpenComtrade(folder / "a", ""));
@@ -101,6 +101,11 @@ TEST(ComtradeRead, RefusesBadConfigurations) {
                               {"500,5", "500,-2147483648"},
                               {"2|1000,3|500,5", "0|0,0"},
                               {"kA,0.001", "kA,1e306"},
+                              {"kA,0.001", "kA,nan"},
+                              {"kA,0.001", "kA,inf"},
+                              {"kA,0.001", "kA,x0.001"},
+                              {"kA,0.001,0", "kA,0.001,nan"},
+                              {"kA,0.001,0", "kA,0.001,offset"},
                               {"|ASCII|1.0", ""},
                               {"|50|", "|\n50|"}};
     for (const auto& c : cases)
@@ -306,5 +311,29 @@ TEST(ComtradeRead, LargeFilesReadLikeTheSameBytesInMemory) {
             EXPECT_EQ(ValuesOf(fromDisk, index), ValuesOf(fromMemory, index));
             EXPECT_EQ(TimesOf(fromDisk, index), TimesOf(fromMemory, index));
         }
+    }
+}
+
+TEST(ComtradeRead, ASampleAtTheTriggerLiesAtExactlyZero) {
+    const struct {
+        const char* rates;
+        const char* stamps;
+        int triggerSample;
+    } cases[] = {{"1|1000,200", "1/1/2000,10:00:00.000000|1/1/2000,10:00:00.100000", 100},
+                 {"1|4800,2000", "1/1/2000,23:59:59.900000|2/1/2000,00:00:00.100000", 960},
+                 {"1|1200,2000", "1/1/2000,10:00:00.000000|1/1/2000,10:00:01.000000", 1200},
+                 {"0|0,3", "1/1/2000,10:00:00.000000|1/1/2000,10:00:00.006000", 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stamps);
+        std::string dat;
+        for (int sample = 0; sample < 2000; ++sample)
+            dat += Printf("%d,%d,0,0,0\r\n", sample + 1, 5000 + sample * 1000);
+        CRecordBase record;
+        ASSERT_TRUE(Load(record,
+                         SmallCfg("2|1000,3|500,5|31/12/1999,23:59:59.500000|01/01/2000,00:00:00.250000",
+                                  std::string(c.rates) + "|" + c.stamps),
+                         dat));
+        EXPECT_EQ(record.GetXData(c.triggerSample) + record.GetOffset(), 0.0);
+        EXPECT_EQ(TimesOf(record, 3), Numbers({record.GetXData(c.triggerSample)}));
     }
 }

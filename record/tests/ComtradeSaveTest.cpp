@@ -52,7 +52,7 @@ TEST_F(ComtradeSave, WritesTheseBytesInAnyLocale) {
     EXPECT_THAT(Saved(".CFG"),
                 testing::EndsWith(Lines(
                     "|2,Foo,,1001,V,1.000000e+00,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
-                    "500.000000,5|12/31/1999,23:59:12.000000|01/01/2000,00:00:00.250000|ASCII")));
+                    "500.000000,5|12/31/99,23:59:12.000000|01/01/00,00:00:00.250000|ASCII")));
     EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000000000,-03332, 00000,0\r\n"));
 }
 
@@ -96,7 +96,7 @@ TEST_F(ComtradeSave, TimeStampsSurvive) {
         const char* multiplier;
         const char* dat;
         Numbers times;
-    } cases[] = {{"1", "1,5000,0,0,0|2,5001,0,0,1|3,1012000,0,0,0", {0, 1e-6, 1.007}},
+    } cases[] = {{"1", "1,5000,0,0,0|2,5001,0,0,1|3,1012000,0,0,0", {0.005, 0.005001, 1.012}},
                  {"3", "1,0,0,0,0|2,1,0,0,1|3,2000000000,0,0,0", {0, 3e-6, 6000}},
                  {"0.001", "1,0,0,0,0|2,100,0,0,1|3,2000,0,0,0", {0, 1e-7, 2e-6}}};
     for (const auto& c : cases) {
@@ -148,4 +148,71 @@ TEST_F(ComtradeSave, ReportsFailure) {
     ASSERT_FALSE(Load(m_record, "junk", ""));
     EXPECT_FALSE(m_record.SaveComtrade(m_folder / "f.cfg"));
     EXPECT_FALSE(FileExists(m_folder / "f.HDR"));
+}
+
+TEST_F(ComtradeSave, StampsKeepEverySampleTimeStartAndTrigger) {
+    // The stamps count from the first-sample time of day, the trigger 6 ms after it, not from the first sample.
+    const std::string cfg = SmallCfg("2|1000,3|500,5|31/12/1999,23:59:59.500000|01/01/2000,00:00:00.250000",
+                                     "0|0,3|17/09/2015,10:52:53.000000|17/09/2015,10:52:53.006000");
+    for (const int revision : {1997, 1991}) {
+        for (const ComtradeFileType type : {ComtradeFileType::Ascii, ComtradeFileType::Binary}) {
+            SCOPED_TRACE(testing::Message() << revision << static_cast<int>(type));
+            ASSERT_TRUE(Load(m_record, cfg, Lines("1,5000,0,0,0|2,6000,10,0,1|3,7000,20,0,0")));
+            EXPECT_EQ(TimesOf(m_record, 0), Numbers({0.005, 0.006, 0.007}));
+            EXPECT_EQ(m_record.GetOffset(), -0.006);
+            m_record.GetHeader().m_Revision = revision;
+            m_record.GetHeader().m_FileType = type;
+            SaveAndReload();
+
+            EXPECT_EQ(TimesOf(m_reloaded, 0), TimesOf(m_record, 0));
+            EXPECT_EQ(TimesOf(m_reloaded, 2), TimesOf(m_record, 2));
+            EXPECT_EQ(m_reloaded.GetOffset(), m_record.GetOffset());
+            EXPECT_EQ(TimesOf(m_reloaded, 3), Numbers({0.006}));
+            for (const int which : {kStartStamp, kTriggerStamp}) {
+                const CComtradeHeader& saved = m_reloaded.GetHeader();
+                EXPECT_EQ(saved.GetMicrosecondsOfDay(which), m_record.GetHeader().GetMicrosecondsOfDay(which));
+                EXPECT_EQ(FullYear(saved.m_Year[which]), 2015);
+                EXPECT_EQ(saved.m_Month[which] * 100 + saved.m_Day[which], 917);
+            }
+        }
+    }
+    EXPECT_THAT(Saved(".DAT").size(), 3 * (8 + 2 * 2 + 2));
+    ASSERT_TRUE(Load(m_record, cfg, Lines("1,5000,0,0,0|2,6000,10,0,1|3,7000,20,0,0")));
+    SaveAndReload();
+    EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000005000,"));
+}
+
+TEST_F(ComtradeSave, YearsAreWrittenWithTheCenturyRuleOfTheTrigger) {
+    const struct {
+        int revision;
+        int year;
+        const char* date;
+        int reloadedYear;
+    } cases[] = {{1991, 15, "09/17/15", 15},       {1997, 15, "17/09/2015", 2015}, {1991, 2015, "09/17/15", 15},
+                 {1997, 2015, "17/09/2015", 2015}, {1997, 85, "17/09/1985", 1985}, {1991, 1969, "09/17/69", 69},
+                 {1997, 0, "17/09/2000", 2000}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.date);
+        ASSERT_TRUE(Load(m_record, SmallCfg(), Lines(kSmallDat)));
+        CComtradeHeader& header = m_record.GetHeader();
+        header.m_Revision = c.revision;
+        for (const int which : {kStartStamp, kTriggerStamp})
+            header.SetTimeStamp(which, {c.year, 9, 17, 10, 52, 53}, 0.065);
+        SaveAndReload();
+        EXPECT_THAT(Saved(".CFG"),
+                    HasSubstr(Lines(std::string(c.date) + ",10:52:53.065000|" + c.date + ",10:52:53.065000")));
+        EXPECT_EQ(m_reloaded.GetHeader().m_Year, (std::array{c.reloadedYear, c.reloadedYear}));
+    }
+}
+
+TEST_F(ComtradeSave, ARecordWithoutHeaderTextSavesNone) {
+    ASSERT_TRUE(WriteWholeFile(m_folder / "a.CFG", SmallCfg()));
+    ASSERT_TRUE(WriteWholeFile(m_folder / "a.DAT", Lines(kSmallDat)));
+    ASSERT_TRUE(m_record.OpenComtrade(m_folder / "a", ""));
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(m_record.SaveComtrade(m_folder / "a.cfg"));
+        EXPECT_EQ(ReadWholeFile(m_folder / "a.HDR"), "");
+        ASSERT_TRUE(m_record.OpenComtrade(m_folder / "a", ""));
+        EXPECT_EQ(m_record.GetHDRFile(), "");
+    }
 }

@@ -189,8 +189,11 @@ ProgramResult RunProgram(const std::string& commandLine) {
     const UniqueKernelHandle process(started.hProcess), thread(started.hThread);
 
     constexpr DWORD kPatience = 90000;
-    if (!PumpUntil([&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; }, kPatience))
+    if (!PumpUntil([&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; }, kPatience)) {
+        // Termination is asynchronous: the program lets go of its output, and gives its code, only once it has ended.
         TerminateProcess(process.get(), WAIT_TIMEOUT);
+        WaitForSingleObject(process.get(), INFINITE);
+    }
     output.reset();
     ProgramResult result{0, ReadWholeFile(folder / "output").value_or("")};
     GetExitCodeProcess(process.get(), &result.exitCode);

@@ -23,7 +23,6 @@ constexpr std::size_t kMaxBlockSamples = 65536;
 constexpr double kFullScale = 32768;
 constexpr double kLineFrequency = 50;
 constexpr int kFirstYearOf20thCentury = 90;
-constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
 /// A time as the device stores it, with a two-digit year.
 struct DeviceTime {
@@ -90,7 +89,8 @@ private:
     void ReadEvent(int index);
     CSignalData& AddBinarySignal(int eventIndex, int channelNumber);
     void ReadAnalogChannel(int index);
-    std::vector<double> ReadValues(double scale);
+    std::span<const std::int16_t> ReadSamples();
+    static std::vector<double> ToValues(std::span<const std::int16_t> samples, double scale);
     Bytes ReadDcfBlock();
     void AddAnalogSignal(CChannelInfo channel, int typeCode, std::vector<double> values);
     void ReadTrigger();
@@ -229,17 +229,24 @@ void CDcfReader::ReadAnalogChannel(int index) {
     channel.secondary = ReadRating();
     channel.factorA = m_reader.Read<float>();
 
-    std::vector<double> values = ReadValues(channel.factorA);
-    if (typeCode != kTimeChannelCode)
+    const std::span<const std::int16_t> samples = ReadSamples();
+    const bool isTimeChannel = typeCode == kTimeChannelCode;
+    if (channel.factorA == 0 || !std::isfinite(channel.factorA)) {
+        // Without a scale the samples have no values. Such a channel is left out, but without its times no channel
+        // can be shown.
+        if (isTimeChannel)
+            throw CFormatError("no scale");
+        return;
+    }
+    std::vector<double> values = ToValues(samples, channel.factorA);
+    if (!isTimeChannel)
         AddAnalogSignal(std::move(channel), typeCode, std::move(values));
     else if (!m_timeChannel)
         m_timeChannel = std::move(values);
 }
 
-/// A compressed channel may have another number of values than the header says.
-std::vector<double> CDcfReader::ReadValues(double scale) {
-    if (scale == 0 || !std::isfinite(scale))
-        throw CFormatError("no scale");
+/// A compressed channel may have another number of samples than the header says.
+std::span<const std::int16_t> CDcfReader::ReadSamples() {
     const bool compressed = m_reader.Read<std::uint16_t>() == kCompressedCoding;
     m_reader.Skip(2);
 
@@ -248,10 +255,13 @@ std::vector<double> CDcfReader::ReadValues(double scale) {
         std::generate_n(m_samples.begin(), count, [&] { return m_reader.Read<std::int16_t>(); });
     else if (CDcfDecoder().Decode(ReadDcfBlock(), m_samples, count) != CDcfDecoder::Result::Ok)
         throw CFormatError("damaged samples");
+    return std::span(m_samples).first(count);
+}
 
-    std::vector<double> values(count);
-    for (std::size_t i = 0; i < count; ++i)
-        values[i] = m_samples[i] / (scale * kFullScale);
+std::vector<double> CDcfReader::ToValues(std::span<const std::int16_t> samples, double scale) {
+    std::vector<double> values(samples.size());
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        values[i] = samples[i] / (scale * kFullScale);
     return values;
 }
 
@@ -278,9 +288,10 @@ void CDcfReader::AddAnalogSignal(CChannelInfo channel, int typeCode, std::vector
     signal.SetChannelInfo(std::move(channel));
     signal.SetValid(true);
 
+    // A channel that holds fewer samples than the others ends where they end: no stand-in values follow, which
+    // would read as a current or voltage that falls to 0.
     CPacketPointer arrays;
     signal.GetDataPointer(arrays);
-    values.resize(m_sampleCount);
     *arrays.values = std::move(values);
 }
 

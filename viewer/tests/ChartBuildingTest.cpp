@@ -63,6 +63,22 @@ TEST_F(ChartBuilding, EveryFormatShowsTheSameCurves) {
     EXPECT_THAT(InfoText(), AllOf(HasSubstr("URL:\t.cfg\r\n"), HasSubstr("Comment:\tZipped")));
 }
 
+TEST_F(ChartBuilding, ADeviceChannelThatEndsEarlyIsDrawnToItsLastSample) {
+    SampleRecord fault = MakeEarthFault({.sections = {{2000, 600}}});
+    fault.analog[0].raw.resize(350);
+    ASSERT_TRUE(Frame().ParseStream(WriteDcf(fault, {.compressed = true}), "short.dcf"));
+    const double start = Chart().Get<double>("XMin");
+    const int first = Chart().GetNumSignals() - CountOf(fault.analog) - CountOf(fault.binary);
+    // The chart would fill the rest of a part with zeros.
+    const auto end = [&](int signal) {
+        const CChartSignal chartSignal = Chart().Signals(first + signal);
+        return chartSignal.Get<double>("SigPartXEnd", chartSignal.Get<int>("NumSignalParts") - 1) - start;
+    };
+    EXPECT_NEAR(end(0), fault.TimeOf(349), 1e-9);
+    EXPECT_NEAR(end(1), fault.TimeOf(599), 1e-9);
+    SaveSnapshot(Picture(), "viewer-dcf-short-channel");
+}
+
 TEST_F(ChartBuilding, LaterRateSectionsKeepTheirTimes) {
     const SampleRecord fault = MakeEarthFault({.sections = {{1000, 90}, {4000, 333}, {300, 20}, {1200, 50}}});
     ASSERT_TRUE(Show(fault));

@@ -1,5 +1,8 @@
 #include "viewer/views/ChartSignals.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
 constexpr Color kBinaryFill = MakeColor(255, 192, 128);
@@ -64,15 +67,22 @@ void LoadTimedSamples(const CChartSignal& target, const CSignalData& source, con
 
 void LoadRateSections(const CChartSignal& target, const CSignalData& source, double offset) {
     const CComtradeHeader& header = source.GetRecord().GetHeader();
-    const int count = CountOf(header.m_SectionEndTimes);
+    const std::span<const double> values = source.Values();
+    // A signal with fewer values than the record has samples ends at its last value. The chart would give the
+    // samples that it lacks the value 0, which reads as a current or voltage that falls away.
+    const bool endsEarly = !values.empty() && values.size() < source.Times().size();
+    const double end = endsEarly ? source.Times()[values.size() - 1] : std::numeric_limits<double>::infinity();
+    int count = 0;
+    while (count < CountOf(header.m_SectionEndTimes) && (count == 0 || header.m_SectionEndTimes[count - 1] < end))
+        ++count;
     target.SetNumSignalParts(count);
     for (int part = 0; part < count; ++part) {
         target.SetSigPartType(part, ChartSignalType::Equidistant);
-        target.SetSigPartXEnd(part, offset + header.m_SectionEndTimes[part]);
+        target.SetSigPartXEnd(part, offset + std::min(header.m_SectionEndTimes[part], end));
         target.SetSigPartDeltaX(part, 1 / header.m_SampleRates.at(part));
     }
     target.ClearAll();
-    target.SetValueArray(offset, MakeArray(source.Values()));
+    target.SetValueArray(offset, MakeArray(values));
 }
 
 void LoadAnalog(const CChartSignal& target, const CSignalData& source, const TimeAxis& axis) {

@@ -42,7 +42,7 @@ bool CComtrade::Import(const std::string& base) {
     const ScopedValue importing(m_importing, true);
     CProgressDlg progress;
     progress.Create(m_control.Handle());
-    m_control.Settings().hdrFile = HeaderOf(base);
+    std::string header = HeaderOf(base);
     progress.StepIt();
 
     std::optional<ComtradeConfig> config = ConfigOf(base);
@@ -51,14 +51,19 @@ bool CComtrade::Import(const std::string& base) {
         m_control.ShowMessage(LoadResourceString(IDS_FILE_DOES_NOT_EXIST));
         return false;
     }
+    // A record without its data is no record: the chart keeps what it shows, and the caller hears of the failure.
+    const std::optional<std::string> data = ReadWholeFile(base + ".DAT");
+    if (!data) {
+        progress.DestroyWindow();
+        return false;
+    }
+    // Only now, so that a failed import leaves no header of its own beside the old record, which an export would write.
+    m_control.Settings().hdrFile = std::move(header);
     CComtradeImport importer(*this, std::move(*config));
     importer.BuildChart({LoadResourceString(IDS_FAULT_DIAGRAM), LoadResourceString(IDS_BINARY_DIAGRAM)});
     progress.StepIt();
-
-    const std::optional<std::string> data = ReadWholeFile(base + ".DAT");
-    if (data)
-        importer.ReadDAT(*data, [&] { progress.StepIt(); });
-    return data.has_value();
+    importer.ReadDAT(*data, [&] { progress.StepIt(); });
+    return true;
 }
 
 std::span<const Owned<CQZDiagram>> CComtrade::ReplaceDiagrams(short count) {
@@ -86,12 +91,14 @@ void CComtrade::SetRecordEnd(double end) {
 
 bool CComtrade::Save(const std::string& path) {
     const std::vector<ExportChannel> offered = OfferChannels(m_control.GetDiagrams());
+    // The dialog offers currents in amperes: their unit is the ampere from now on, whether the export is confirmed or
+    // not. It shows at the next redraw.
+    AssumeCurrentUnits(offered);
     CDlgComtradeExport dialog(path + ".cfg", m_control.GetCaption(), offered);
     if (const int result = dialog.DoModal(m_control.Handle()); result != IDOK)
         return result == IDCANCEL;
 
     const CWaitCursor wait;
-    AssumeCurrentUnits(offered);
     const ChartSettings& settings = m_control.Settings();
     const auto record =
         CComtradeExport::Prepare(dialog.Settings(), {settings.xBegin, settings.xEnd, settings.xUnit == "ms"},

@@ -12,8 +12,8 @@ public:
     explicit CComtrade(CZYNChartCtrl& control) : m_control(control) {}
 
     /// Takes the path of a record, with or without ".cfg", and fires ComtradeLoaded whatever the result. Without a
-    /// usable configuration the chart stays as it is; without data it gets empty signals. A call during another import
-    /// fails at once.
+    /// usable configuration or without its data file the import fails, and the chart stays exactly as it was, HDRFile
+    /// included. A call during another import fails at once.
     bool Open(const std::string& path);
     /// Offers the path, with ".cfg" appended, in the export dialog. Cancel is no failure.
     bool Save(const std::string& path);

@@ -21,13 +21,16 @@ constexpr int kMaxSignalParts = 1 << 18;
 constexpr int kFactorDigits = 5;
 constexpr int kDefaultDecimals = 6;
 
-/// Of a time such as "14/03/2024,09:26:53.589", within its hour.
-double SecondsInHour(std::string_view time) {
+/// Of a time such as "14/03/2024,09:26:53.589", within its hour, in whole microseconds: the unit of the time stamps.
+/// A difference of two such counts is exact, so that a sample at the trigger lies at exactly 0.
+double MicrosecondsInHour(std::string_view time) {
+    constexpr double kMicrosecondsPerSecond = 1e6;
     const std::size_t colon = time.rfind(':');
     if (colon == std::string_view::npos)
-        return ParseDouble(time);
+        return std::round(ParseDouble(time) * kMicrosecondsPerSecond);
     const std::size_t digits = std::min<std::size_t>(colon, 2);
-    return ParseInt(time.substr(colon - digits, digits)) * 60 + ParseDouble(time.substr(colon + 1));
+    const double seconds = ParseInt(time.substr(colon - digits, digits)) * 60 + ParseDouble(time.substr(colon + 1));
+    return std::round(seconds * kMicrosecondsPerSecond);
 }
 
 void Require(bool condition) {
@@ -47,6 +50,24 @@ void ReadStation(CFieldCursor fields, ComtradeConfig& config) {
     config.revisionYear = fields.NextInt();
 }
 
+/// A factor that the line gives must be a number: "nan" or a word would read as 0 and draw a flat line at 0 without a
+/// word. A line that ends early, or an empty field, gives 0.
+double ScalingField(CFieldCursor& fields) {
+    const bool isGiven = fields.HasNext();
+    std::string_view field = fields.Next();
+    if (!isGiven || Trim(field).empty())
+        return 0;
+    const std::optional<double> value = ScanDouble(field);
+    Require(value.has_value());
+    return *value;
+}
+
+/// Whether every raw value that a data file can hold gives a finite value.
+bool HasUsableScaling(const ComtradeConfig::AnalogChannel& channel) {
+    constexpr double kLargestRaw = 0x1p31;
+    return std::isfinite(std::abs(channel.a) * kLargestRaw + std::abs(channel.b));
+}
+
 ComtradeConfig::AnalogChannel ReadAnalogChannel(CFieldCursor fields) {
     ComtradeConfig::AnalogChannel channel;
     fields.Next();
@@ -54,8 +75,9 @@ ComtradeConfig::AnalogChannel ReadAnalogChannel(CFieldCursor fields) {
     channel.phase = fields.Next();
     channel.circuit = fields.Next();
     channel.unit = fields.Next();
-    channel.a = fields.NextDouble();
-    channel.b = fields.NextDouble();
+    channel.a = ScalingField(fields);
+    channel.b = ScalingField(fields);
+    Require(HasUsableScaling(channel));
     channel.skew = fields.NextDouble();
     channel.min = fields.NextInt();
     channel.max = fields.NextInt();
@@ -181,9 +203,10 @@ int ComtradeConfig::MissingCode() const {
 }
 
 double ComtradeConfig::TriggerOffset() const {
-    const double start = SecondsInHour(startTime);
-    const double trigger = SecondsInHour(triggerTime);
-    return ((trigger < start ? trigger + 3600 : trigger) - start) * 1000;
+    constexpr double kMicrosecondsPerHour = 3600e6;
+    const double start = MicrosecondsInHour(startTime);
+    const double trigger = MicrosecondsInHour(triggerTime);
+    return ((trigger < start ? trigger + kMicrosecondsPerHour : trigger) - start) / 1000;
 }
 
 std::vector<double> ComtradeConfig::SectionEnds() const {

@@ -34,12 +34,17 @@ public:
         const std::string_view field = m_rest.substr(0, comma);
         if (comma != std::string_view::npos)
             m_rest.remove_prefix(comma + 1);
+        else
+            m_isPastEnd = true;
         return field;
     }
+    /// Whether Next gives a field of the line's own, and not the last one again.
+    bool HasNext() const { return !m_isPastEnd; }
 
     int NextInt() { return ParseInt(Next()); }
     double NextDouble() { return ParseDouble(Next()); }
 
 private:
     std::string_view m_rest;
+    bool m_isPastEnd = false;
 };

@@ -20,11 +20,12 @@ void CXRange::SetXEnd(double end) {
     OnShownRangeSet();
 }
 
+// The setters draw nothing, the scroll bar included: moving it costs milliseconds while it shows, and a page may write
+// the range in a loop. The paint that the layout level asks for moves it.
 void CXRange::OnShownRangeSet() {
     m_control.Content().ApplyXRange(m_control.Settings());
     for (const auto& diagram : m_control.GetDiagrams())
         diagram->XAxis().UpdateMinZoomSpan();
-    m_control.Screen().UpdateXScrollBar();
     m_control.RequestRedraw(Redraw::Layout);
     m_control.SetModifiedFlag();
 }
@@ -37,11 +38,11 @@ void CXRange::SetXMax(double max) {
     SetLimit(m_control.Settings().xMax, max);
 }
 
+/// The limits change only the scroll bar, which the next paint moves; so they ask for one.
 void CXRange::SetLimit(double& limit, double value) {
     if (std::exchange(limit, value) == value)
         return;
-    m_control.SetRedrawLevel(Redraw::Layout);
-    m_control.Screen().UpdateXScrollBar();
+    m_control.RequestRedraw(Redraw::Layout);
     m_control.SetModifiedFlag();
 }
 

@@ -1,4 +1,7 @@
+#include <chrono>
+
 #include "chart/control/tests/ChartFixture.h"
+#include "platform/base/Text.h"
 #include "platform/ole/container/ControlHost.h"
 
 namespace {
@@ -55,6 +58,31 @@ TEST_F(ChartAutomation, ZoomsFireRangeChangedAndObeyEnableXZooming) {
     EXPECT_NEAR(axis.Get<double>("Begin"), -88, 1e-9);
     EXPECT_EQ(Count(ChartEvent::RangeChanged), 3);
     EXPECT_FALSE(window.GetStyle() & WS_HSCROLL);
+}
+
+TEST_F(ChartAutomation, APageWritesTheXRangeInMicrosecondsAndThePaintMovesTheScrollBar) {
+    FillDiagrams();
+    ASSERT_TRUE(window.GetStyle() & WS_HSCROLL);
+    constexpr int kWrites = 500;
+    for (const char* property : {"XBegin", "XEnd", "XMin", "XMax"}) {
+        const std::string loop = Printf("for (var i = 0; i < %d; ++i) chart.%s = chart.%s + (i %% 2 ? 1 : -1);",
+                                        kWrites, property, property);
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_TRUE(RunPageScript("JScript", loop, "chart", chart));
+        const auto perWrite = (std::chrono::steady_clock::now() - start) / kWrites;
+        EXPECT_LT(perWrite, std::chrono::microseconds(100)) << property;
+    }
+
+    ASSERT_TRUE(RunPageScript("JScript", "chart.XMin = -150; chart.XMax = 250; chart.XBegin = 49; chart.XEnd = 149;",
+                              "chart", chart));
+    PumpMessages();
+    SCROLLINFO bar{sizeof bar, SIF_ALL, 0, 0, 0, 0, 0};
+    ASSERT_TRUE(GetScrollInfo(window.Handle(), SB_HORZ, &bar));
+    EXPECT_EQ(std::tuple(bar.nMax, bar.nPage, bar.nPos), std::tuple(10000, 2501u, 4975));
+    SaveSnapshot(Screenshot(), "control-range-set-by-a-page");
+    ASSERT_TRUE(RunPageScript("JScript", "chart.XBegin = chart.XMin; chart.XEnd = chart.XMax;", "chart", chart));
+    PumpMessages();
+    EXPECT_FALSE(window.GetStyle() & WS_HSCROLL) << "the whole range shows";
 }
 
 TEST_F(ChartAutomation, OwnSignalsAreFilteredAndLeaveTheDiagramsWhenDeleted) {

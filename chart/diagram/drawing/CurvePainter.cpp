@@ -20,6 +20,18 @@ ValueRange RangeOfStrip(const CQZDiagram& diagram, Strip strip, int reach) {
     return range;
 }
 
+/// Passes on the markers of a curve whose line is drawn otherwise.
+class CMarkersOnly final : public ICurveOutput {
+public:
+    explicit CMarkersOnly(ICurveOutput& output) : m_output(output) {}
+
+    void DrawPolylines(const Polylines&) override {}
+    void DrawMarkers(std::span<const CPoint> centers) override { m_output.DrawMarkers(centers); }
+
+private:
+    ICurveOutput& m_output;
+};
+
 class CCurvePainter final : private ICurveOutput {
 public:
     CCurvePainter(CDC& dc, CQZSignal& signal, const PlotMapping& mapping, int lineWidth)
@@ -29,10 +41,11 @@ public:
           m_technology(dc.IsMetafile() ? DT_METAFILE : dc.GetDeviceCaps(TECHNOLOGY)),
           m_pen(signal.GetLineStyle(), lineWidth, signal.GetColor()) {}
 
-    void Draw(ValueRange range);
+    /// The compressed curve, if it was drawn so.
+    std::optional<CompressedCurve> Draw(ValueRange range);
 
 private:
-    bool DrawCompressed(ValueRange range);
+    std::optional<CompressedCurve> DrawCompressed(ValueRange range);
     void DrawStrokes(std::span<const Stroke> strokes);
     void DrawLines(const Polylines& lines);
     void FillOutlines(const Polylines& outlines, HBRUSH brush);
@@ -50,32 +63,36 @@ private:
     CPenEx m_pen;
 };
 
-void CCurvePainter::Draw(ValueRange range) {
+std::optional<CompressedCurve> CCurvePainter::Draw(ValueRange range) {
     // As the reference of an XY or band signal, it would leave out the points on the boundaries of its parts.
     const ScopeExit restoreHighlight([this, was = m_signal.GetHighlight()] { m_signal.SetHighlight(was); });
     m_signal.SetHighlight(false);
 
     m_pen.SelectInto(m_dc);
-    if (DrawCompressed(range))
-        return;
-    CCurveTracer tracer(m_mapping, {m_signal.GetEnableFill(), m_signal.IsMarkerVisible()}, *this);
+    std::optional<CompressedCurve> compressed = DrawCompressed(range);
+    if (compressed && !m_signal.IsMarkerVisible())
+        return compressed;
+    // A compressed line leaves its markers to a walk of their own, so that a curve of markers alone shows at every
+    // zoom.
+    CMarkersOnly markersOnly(*this);
+    CCurveTracer tracer(m_mapping, {!compressed && m_signal.GetEnableFill(), m_signal.IsMarkerVisible()},
+                        compressed ? static_cast<ICurveOutput&>(markersOnly) : *this);
     WalkCurve(m_signal, range, m_mapping.x, CurveEnd::HoldLastValue, tracer);
     tracer.Finish();
+    return compressed;
 }
 
-/// False when the curve has to be drawn point by point.
-bool CCurvePainter::DrawCompressed(ValueRange range) {
+/// None when the curve has to be drawn point by point.
+std::optional<CompressedCurve> CCurvePainter::DrawCompressed(ValueRange range) {
     const bool raster = m_technology == DT_RASDISPLAY || m_technology == DT_RASPRINTER;
     if (m_signal.GetSignalType() != SignalType::Composite || m_mapping.x.IsLogarithmic() ||
         m_mapping.y.IsLogarithmic() || m_technology == DT_METAFILE || !(raster || m_signal.GetEnableCompression()))
-        return false;
+        return std::nullopt;
 
     const int columns = raster ? m_dc.LPtoDP(m_mapping.plot.Size()).cx : m_signal.GetNumberCompressionPoints();
-    const std::optional<CompressedCurve> curve = CompressCurve(m_signal, range, m_mapping, columns);
-    if (!curve)
-        return false;
-    if (!IsLineVisible())
-        return true;
+    std::optional<CompressedCurve> curve = CompressCurve(m_signal, range, m_mapping, columns);
+    if (!curve || !IsLineVisible())
+        return curve;
 
     DrawStrokes(curve->strokes);
     for (const CRect& band : curve->bands) {
@@ -84,7 +101,7 @@ bool CCurvePainter::DrawCompressed(ValueRange range) {
         else
             m_dc.FillSolidRect({band.left, band.top, band.right + 1, band.bottom - 1}, m_signal.GetColor());
     }
-    return true;
+    return curve;
 }
 
 void CCurvePainter::DrawStrokes(std::span<const Stroke> strokes) {
@@ -156,8 +173,18 @@ void DrawCurve(CDC& dc, CQZDiagram& diagram, int index, Strip strip) {
     // Where a fill lies depends on the whole outline.
     const ValueRange range = RangeOfStrip(diagram, signal.GetEnableFill() ? Strip{} : strip, reach);
 
+    diagram.ShownSignals()[index].drawnColumns = nullptr;
     if (signal.GetSignalType() == SignalType::Band)
-        DrawBand(dc, signal, mapping, range);
-    else
-        CCurvePainter(dc, signal, mapping, lineWidth).Draw(range);
+        return DrawBand(dc, signal, mapping, range);
+    std::optional<CompressedCurve> compressed = CCurvePainter(dc, signal, mapping, lineWidth).Draw(range);
+
+    // Only a whole picture on the screen is what the mouse points at.
+    const bool wholeScreen = strip.left == Strip{}.left && strip.right == Strip{}.right && !dc.IsMetafile() &&
+                             dc.GetDeviceCaps(TECHNOLOGY) == DT_RASDISPLAY;
+    if (compressed && wholeScreen) {
+        const CQZAxis& yAxis = *diagram.YAxis(diagram.GetAxisIndexOfSignal(signal));
+        diagram.ShownSignals()[index].drawnColumns = std::make_shared<const DrawnColumns>(
+            DrawnColumns{mapping.plot, diagram.XAxis().GetScale(), yAxis.GetScale(), diagram.GetUnitFactor(signal),
+                         std::move(*compressed)});
+    }
 }

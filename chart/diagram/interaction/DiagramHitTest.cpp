@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "chart/diagram/DiagramMetrics.h"
+#include "chart/diagram/drawing/geometry/Compression.h"
 #include "chart/diagram/interaction/SampleSearch.h"
 #include "chart/objects/Rectangles.h"
 
@@ -51,9 +52,24 @@ public:
     void Add(ValuePoint value) {
         if (std::isnan(value.x) || std::isnan(value.y))
             return Interrupt();
-        const ValuePoint offset = {
-            static_cast<double>(m_xScale.ValueToPixel(value.x, m_plot.left, m_plot.right)) - m_point.x,
-            YOffset(value.y)};
+        AddOffset({static_cast<double>(m_xScale.ValueToPixel(value.x, m_plot.left, m_plot.right)) - m_point.x,
+                   YOffset(value.y)});
+    }
+
+    /// The distance to the picture of a compressed curve is that to its columns and bands; only the columns near the
+    /// point are read.
+    void AddColumns(const CompressedCurve& curve) {
+        const auto near = [&](int x) { return std::abs(std::int64_t{x} - m_point.x) < m_tolerance; };
+        const auto first = std::ranges::partition_point(
+            curve.strokes, [&](const Stroke& stroke) { return stroke.x < m_point.x && !near(stroke.x); });
+        for (auto stroke = first; stroke != curve.strokes.end() && near(stroke->x); ++stroke)
+            AddArea({stroke->x, stroke->top, stroke->x, stroke->bottom});
+        for (const CRect& band : curve.bands)
+            AddArea(band);
+    }
+
+private:
+    void AddOffset(ValuePoint offset) {
         const ValuePoint previous = m_connected ? m_previous : offset;
         if (Spans(previous.x, offset.x) && Spans(previous.y, offset.y)) {
             const bool line = m_connected && !m_pointsOnly;
@@ -63,7 +79,18 @@ public:
         m_connected = true;
     }
 
-private:
+    /// A filled area is hit anywhere inside.
+    void AddArea(const CRect& area) {
+        const CRect normal = area.Normalized();
+        const auto outside = [](double value, double low, double high) {
+            return value < low ? low - value : value > high ? value - high : 0.0;
+        };
+        const double distance =
+            std::hypot(outside(m_point.x, normal.left, normal.right), outside(m_point.y, normal.top, normal.bottom));
+        if (distance < m_tolerance)
+            m_distance = std::min(m_distance, distance);
+    }
+
     double YOffset(double y) const {
         return static_cast<double>(m_yScale.ValueToPixel(y * m_factor, m_plot.bottom, m_plot.top)) - m_point.y;
     }
@@ -150,12 +177,24 @@ bool IsCurve(const CQZSignal& signal) {
     return type == SignalType::Sampled || type == SignalType::Composite || type == SignalType::XY;
 }
 
-double DistanceOfCurve(const CQZDiagram& diagram, CQZSignal& signal, CPoint point, double enough) {
+/// Whether the columns are those of the present layout and scales. A curve of markers alone is hit only near its
+/// samples, which the columns do not keep.
+bool IsPictureOf(const DrawnColumns* drawn, const CQZDiagram& diagram, const CQZSignal& signal, const CQZAxis& yAxis) {
+    return drawn && signal.GetSignalType() == SignalType::Composite && signal.GetLineStyle() != kNoLineStyle &&
+           drawn->plot == diagram.Layout().plot && drawn->x == diagram.XAxis().GetScale() &&
+           drawn->y == yAxis.GetScale() && drawn->unitFactor == diagram.GetUnitFactor(signal);
+}
+
+double DistanceOfCurve(const CQZDiagram& diagram, int index, CPoint point, double enough) {
+    const ShownSignal& entry = diagram.ShownSignals()[index];
+    CQZSignal& signal = *entry.signal;
     const CQZAxis* yAxis = diagram.YAxis(diagram.GetAxisIndexOfSignal(signal));
     if (!yAxis)
         return HUGE_VAL;
     CCurveProbe probe(diagram, signal, *yAxis, point, enough);
-    if (signal.GetSignalType() == SignalType::Sampled) {
+    if (IsPictureOf(entry.drawnColumns.get(), diagram, signal, *yAxis)) {
+        probe.AddColumns(entry.drawnColumns->curve);
+    } else if (signal.GetSignalType() == SignalType::Sampled) {
         for (int index = 0; index < signal.GetNumParts(); ++index)
             ProbeSampledPart(*signal.GetPart(index), probe);
     } else if (signal.GetSignalType() == SignalType::Composite) {
@@ -222,7 +261,7 @@ std::optional<int> HitTestCurves(const CQZDiagram& diagram, CPoint point, bool i
             if (std::ranges::any_of(signal.HitRects(),
                                     [&](const CRect& rect) { return PtInRectNormalized(point, rect); }))
                 return index;
-        } else if (const double distance = DistanceOfCurve(diagram, signal, point, enough); distance < best) {
+        } else if (const double distance = DistanceOfCurve(diagram, index, point, enough); distance < best) {
             best = distance;
             hit = index;
         }

@@ -1,3 +1,4 @@
+#include "chart/control/tests/ChartFixture.h"
 #include "chart/diagram/tests/DiagramFixture.h"
 #include "tools/testing/Automation.h"
 
@@ -34,8 +35,8 @@ TEST_F(DiagramAutomation, PropertiesKeepTheirValuesAndRaiseTheirLevels) {
     ExpectProperty("Selected", true, true, Redraw::None);
     ExpectProperty("GridZOrder", -32767, 5, Redraw::Diagrams);
     ExpectProperty("GridInFront", false, true, Redraw::Diagrams);
-    ExpectProperty("XOrg", 0.0, 1.5, Redraw::None);
-    ExpectProperty("YOrg", 0.0, 2.5, Redraw::None);
+    ExpectProperty("XOrg", 0.0, 1.5, Redraw::Diagrams);
+    ExpectProperty("YOrg", 0.0, 2.5, Redraw::Diagrams);
     ExpectProperty("RelativeSize", 10, 30, Redraw::Layout);
     ExpectProperty("MinimumHeight", 300, -1, Redraw::Layout);
     ExpectProperty("NumSignals", 2, 2, Redraw::None);
@@ -78,14 +79,42 @@ TEST_F(DiagramAutomation, SignalsComeAndGo) {
     EXPECT_FALSE(client.Call<bool>("AddSignal", client));
     EXPECT_TRUE(client.Call<bool>("AddSignal", first));
     EXPECT_TRUE(client.Call<bool>("ExchangeSignal", first, second));
+    owner.level = Redraw::None;
     EXPECT_FALSE(client.Call<bool>("RemoveSignal", first));
+    EXPECT_EQ(owner.level, Redraw::None);
     EXPECT_TRUE(client.Call<bool>("RemoveSignal", second));
+    EXPECT_EQ(std::exchange(owner.level, Redraw::None), Redraw::Layout);
     EXPECT_FALSE(client.Call<bool>("RemoveSignalByIndex", 2));
+    EXPECT_EQ(owner.level, Redraw::None);
 
     const auto owned = client.Call<CDispatchDriver>("Signals", 0);
-    EXPECT_TRUE(client.Call<bool>("RemoveSignalByIndex", 0));
+    EXPECT_TRUE(RunPageScript("JScript", "diagram.RemoveSignalByIndex(0);", "diagram", client));
+    EXPECT_EQ(owner.level, Redraw::Layout);
     EXPECT_THROW(owned.Get<int>("Type"), CComError);
     EXPECT_FALSE(client.Call<bool>("AddSignal", owned));
+}
+
+// A page script in the system's container.
+TEST_F(ChartFixture, ARemovedCurveAndAMovedAxisShowAtTheNextPaint) {
+    FillDiagrams(1);
+    Diagram(0).Call<Object>("YAxis", 0).Put("Type", kAxisAtOrigin);
+    Repaint();
+    const auto axisAtFifty = [&](const CPicture& picture) {
+        return picture.CountPixels(kBlack, CRect::FromSize(At(0, 50, 50) + CSize{-1, 0}, {3, 50}));
+    };
+    ASSERT_GT(Screenshot().CountPixels(CurveColor(0)), 100);
+    ASSERT_LT(axisAtFifty(Screenshot()), 10);
+
+    EXPECT_TRUE(RunPageScript("JScript", R"(
+        var diagram = chart.Diagram(0);
+        diagram.XOrg = 50;
+        diagram.RemoveSignalByIndex(0);
+        chart.Refresh();)",
+                              "chart", chart));
+    const CPicture picture = Screenshot();
+    SaveSnapshot(picture, "diagram-removed-curve");
+    EXPECT_EQ(picture.CountPixels(CurveColor(0)), 0);
+    EXPECT_GT(axisAtFifty(picture), 40);
 }
 
 TEST_F(DiagramAutomation, ClientMayDeleteTheDiagramThatItCalls) {

@@ -44,7 +44,7 @@ public:
     int GetTextMargin() const override { return margin; }
     void SelectChartFont(CDC&, ChartFont) override {}
     LinePen GetGridLinePen() const override { return gridPen; }
-    int GetToolTipDistance() const override { return 10; }
+    int GetToolTipDistance() const override { return toolTipDistance; }
     KeyboardMode GetKeyboardMode() const override { return keyboardMode; }
     void SetKeyboardMode(KeyboardMode mode) override { keyboardMode = mode; }
     void UpdateMouseCursor() override {}
@@ -68,6 +68,7 @@ public:
     }
 
     int margin = 6;
+    int toolTipDistance = 10;
     CPoint mouse;
     LinePen gridPen = {0, 0, MakeColor(224, 224, 224)};
     std::function<void()> client = [] {};  ///< Runs wherever a script could.

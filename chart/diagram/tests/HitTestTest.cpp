@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "chart/diagram/drawing/geometry/Compression.h"
 #include "chart/diagram/interaction/DiagramHitTest.h"
 #include "chart/diagram/tests/DiagramFixture.h"
 
@@ -88,6 +89,59 @@ TEST_F(DiagramHitTest, SingleSamplesOfALongRecordAreFound) {
         EXPECT_EQ(Curve(x + 25, -291), 0);
         EXPECT_EQ(Curve(x + 25, -290), std::nullopt);
     }
+}
+
+TEST_F(DiagramHitTest, TheColumnsOfTheScreenAnswerAsTheSamplesDo) {
+    // Fifty periods of a sine across the plot, at 400 samples a pixel, with a lone spike and a formula part.
+    constexpr int kSamples = 400'000;
+    diagram.SetNumSignals(1);
+    CQZSignal& signal = Signal(0);
+    signal.SetNumSignalParts(2);
+    signal.SetSigPartType(0, PartType::Equidistant);
+    signal.SetSigPartXEnd(0, 80);
+    signal.SetSigPartType(1, PartType::Formula);
+    signal.SetSigPartDeltaX(1, 0.001);
+    signal.AddFormulaTerm(1, FORMEL::Sine(20, 3, 0));
+    signal.SetSigPartDeltaX(0, 80.0 / kSamples);
+    for (int index = 0; index <= kSamples; ++index)
+        signal.SetValueAt(index * 80.0 / kSamples, index == kSamples / 3 ? 95 : 60 * std::sin(index * 0.0008));
+
+    const auto hits = [&](int tolerance) {
+        owner.toolTipDistance = tolerance;
+        std::vector<bool> found;
+        for (int x = 0; x < 1000; x += 7) {
+            for (int y = -495; y < -100; y += 5)
+                found.push_back(Curve(x, y).has_value());
+        }
+        return found;
+    };
+    // The picture lies within a pixel of the samples.
+    const std::vector<bool> near = hits(8);
+    const std::vector<bool> within = hits(12);
+    EXPECT_GT(std::ranges::count(near, true), 1000);
+    EXPECT_GT(std::ranges::count(within, false), 1000);
+
+    const PlotMapping mapping(diagram.Layout().plot, diagram.XAxis().GetScale(), diagram.YAxis(0)->GetScale());
+    const auto drawn = std::make_shared<const DrawnColumns>(
+        DrawnColumns{mapping.plot, diagram.XAxis().GetScale(), diagram.YAxis(0)->GetScale(), 1,
+                     CompressCurve(signal, mapping.x.GetRange(), mapping, 1000).value()});
+    diagram.ShownSignals()[0].drawnColumns = drawn;
+    const std::vector<bool> pictured = hits(10);
+    for (std::size_t index = 0; index < pictured.size(); ++index) {
+        EXPECT_TRUE(!near[index] || pictured[index]) << index;
+        EXPECT_TRUE(!pictured[index] || within[index]) << index;
+    }
+
+    // Columns of another picture, or of a curve of markers alone, are not used.
+    DrawnColumns blank = *drawn;
+    blank.curve = {};
+    diagram.ShownSignals()[0].drawnColumns = std::make_shared<const DrawnColumns>(std::move(blank));
+    EXPECT_FALSE(Curve(500, -300));
+    diagram.YAxis(0)->SetRange(-100, 101);
+    EXPECT_TRUE(Curve(500, -300));
+    diagram.YAxis(0)->SetRange(-100, 100);
+    signal.SetLineStyle(5);
+    EXPECT_TRUE(Curve(500, -300));
 }
 
 TEST_F(DiagramHitTest, XYCurvesAndDrawnRectangles) {

@@ -79,6 +79,24 @@ double GetValueOfReference(const S& signal, double t) {
 
 void PinComment(S& signal, double x, double y, const std::string& text, int style) {
     signal.AddComment({x, y, text, style});
+    signal.RequestRedraw(Redraw::Diagrams);
+}
+
+void RemoveComments(S& signal) {
+    signal.RemoveAllComments();
+    signal.RequestRedraw(Redraw::Diagrams);
+}
+
+// Gaps
+
+void AddGap(S& signal, double x) {
+    signal.AddInvalidX(x);
+    signal.RequestRedraw(Redraw::Diagrams);
+}
+
+void RemoveGaps(S& signal) {
+    signal.RemoveAllInvalidX();
+    signal.RequestRedraw(Redraw::Diagrams);
 }
 
 // Points; each of these exists with a short and with a long index.
@@ -113,7 +131,25 @@ Index CountPoints(const S& signal) {
     return Saturate<Index>(signal.GetNumDataOfPart(0));
 }
 
-// Parts
+// Range and parts
+
+void SetBegin(S& signal, double x) {
+    signal.SetXBegin(x);
+    signal.RequestRedraw(Redraw::Diagrams);
+}
+
+void SetEnd(S& signal, double x) {
+    signal.SetXEnd(x);
+    signal.RequestRedraw(Redraw::Diagrams);
+}
+
+/// Parts that go take their samples with them; new parts are empty.
+void SetPartCount(S& signal, short count) {
+    const int before = signal.GetNumParts();
+    signal.SetNumSignalParts(count);
+    if (signal.GetNumParts() < before)
+        signal.RequestRedraw(Redraw::Diagrams);
+}
 
 void AddFormulaValue(S& signal, short index, double amplitude, double frequency, double phi, double tauInv) {
     signal.AddFormulaTerm(index, {amplitude, frequency, phi, tauInv});
@@ -153,6 +189,14 @@ void SetTypeOfPart(S& signal, short index, short type) {
 }
 
 // Other signals
+
+/// The signal takes its quantities from the references, so its axis may change.
+bool LinkReferences(S& signal, S* first, S* second) {
+    if (!signal.SetRefSignals(first, second))
+        return false;
+    signal.RequestRedraw(Redraw::Layout);
+    return true;
+}
 
 bool BecomeDifference(S& signal, S* first, S* second) {
     if (signal.UsesReferences() || !first || !second)
@@ -214,7 +258,11 @@ int MergeBlock(S& signal, const VARIANT& data) {
 }
 
 int RemoveBlock(S& signal, int first, int last) {
-    return signal.RemoveDataBlock(first, last).value_or(kRefused);
+    const int before = signal.GetNumDataOfPart(0);
+    const std::optional<int> left = signal.RemoveDataBlock(first, last);
+    if (left && *left < before)
+        signal.RequestRedraw(Redraw::Diagrams);
+    return left.value_or(kRefused);
 }
 
 /// Each row names its own target, so the start is not used.
@@ -246,12 +294,12 @@ const DispatchTable<CQZSignal>& CQZSignal::Members() {
         Property(11, "XUnit", &S::GetXUnit, &S::SetXUnit),
         Property(12, "YUnit", &S::GetYUnit, &S::SetYUnit),
         Property(13, "ShowName", &S::GetShowName, &S::SetShowName),
-        Property(14, "XBegin", &S::GetXBegin, &S::SetXBegin),
-        Property(15, "XEnd", &S::GetXEnd, &S::SetXEnd),
+        Property(14, "XBegin", &S::GetXBegin, SetBegin),
+        Property(15, "XEnd", &S::GetXEnd, SetEnd),
         ColorProperty<&S::GetReferenceColor, &S::SetReferenceColor>(16, "ReferenceColor"),
         Property(17, "Type", GetShort<&S::GetSignalType>, PutShort<SignalType, &S::SetType>),
         Property(18, "DeltaX", &S::GetDeltaX, &S::SetDeltaX),
-        Property(19, "NumSignalParts", GetShort<&S::GetNumParts>, &S::SetNumSignalParts),
+        Property(19, "NumSignalParts", GetShort<&S::GetNumParts>, SetPartCount),
         Property(20, "ShowReference", &S::IsReferenceShown, &S::SetShowReference),
         Property(21, "SucceedingValue", &S::GetSucceedingValue, &S::SetSucceedingValue),
         Method(22, "ClearAll", &S::ClearAll),
@@ -285,7 +333,7 @@ const DispatchTable<CQZSignal>& CQZSignal::Members() {
         Property(50, "UserInfo", [](S& s, short index) { return s.GetUserInfoAt(index); }, &S::SetUserInfoAt),
         Method(51, "GetValueX", GetValueOfReference<0>),
         Method(52, "GetValueY", GetValueOfReference<1>),
-        Method(53, "SetRefSignals", &S::SetRefSignals),
+        Method(53, "SetRefSignals", LinkReferences),
         Property(54, "DrawDiscrete", &S::GetDrawDiscrete, &S::SetDrawDiscrete),
         Method(55, "SetBarData", SetBar),
         Method(56, "GetTextData", [](S& s, short index) { return s.GetTextAt(index)->text; }),
@@ -302,9 +350,9 @@ const DispatchTable<CQZSignal>& CQZSignal::Members() {
         Property(67, "MarkerLineWidth", &S::GetMarkerLineWidth, &S::SetMarkerLineWidth),
         Property(68, "Interactive", &S::IsInteractive, &S::SetInteractive),
         Method(69, "AddComment", PinComment),
-        Method(70, "RemoveAllComments", &S::RemoveAllComments),
-        Method(71, "AddInvalidX", &S::AddInvalidX),
-        Method(72, "RemoveAllInvalidX", &S::RemoveAllInvalidX),
+        Method(70, "RemoveAllComments", RemoveComments),
+        Method(71, "AddInvalidX", AddGap),
+        Method(72, "RemoveAllInvalidX", RemoveGaps),
         Method(73, "Copy", BecomeCopy),
         Property(74, "SaveCompressed", &S::GetSaveCompressed, &S::SetSaveCompressed),
         Property(75, "FillMode", &S::GetFillMode, &S::SetFillMode),

@@ -227,7 +227,7 @@ public:
     Fetched<double> PeekValueAt(double x) const;
     /// The values of both references of an XY or band signal.
     Fetched<ValuePoint> GetXYValueAt(double t) const;
-    /// The last state at or before x.
+    /// The last state at or before x, as the state diagram draws each state from its own X on.
     Fetched<StatePoint> GetStateInForce(double x) const;
 
     // Lookups that place the iterator; see their namesakes in CQZSignalPart. All bisect sorted data.

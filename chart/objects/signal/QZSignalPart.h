@@ -119,7 +119,7 @@ public:
     /// The value of a sampled, equidistant or formula part. A sampled part misses outside its samples, with the first
     /// or the last Y.
     Fetched<double> PeekValueAt(double x) const;
-    /// The last state at or before x.
+    /// The last state at or before x, as the state diagram draws each state from its own X on.
     Fetched<StatePoint> GetStateInForce(double x) const;
 
     // Lookups that place the iterator; the iteration goes on behind what they find

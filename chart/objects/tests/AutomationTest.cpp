@@ -167,8 +167,38 @@ TEST(AxisInterface, PropertiesAreIndependentAndRaiseTheirLevels) {
 TEST_F(SignalInterface, PropertiesAreIndependentAndRaiseTheirLevels) {
     signal.Put("Type", 1);
     ExpectIndependentProperties(signal, CQZSignal::Members(), owner,
-                                {{Redraw::None, {5, 14, 15, 19, 68, 74, 88}}, {Redraw::Layout, {2, 10, 13}}},
-                                Redraw::Diagrams, {"Type", "Marker", "SucceedingValue"});
+                                {{Redraw::None, {5, 19, 68, 74, 88}}, {Redraw::Layout, {2, 10, 13}}}, Redraw::Diagrams,
+                                {"Type", "Marker", "SucceedingValue"});
+}
+
+TEST_F(SignalInterface, MethodsWhoseEffectShowsRaiseTheirLevels) {
+    const auto call = [&](auto... arguments) {
+        owner.TakeLevel();
+        signal.Call(arguments...);
+        return owner.TakeLevel();
+    };
+    EXPECT_EQ(call("AddComment", 1, 2, "Trip", 0), Redraw::Diagrams);
+    EXPECT_EQ(call("RemoveAllComments"), Redraw::Diagrams);
+    EXPECT_EQ(call("AddInvalidX", 5), Redraw::Diagrams);
+    EXPECT_EQ(call("RemoveAllInvalidX"), Redraw::Diagrams);
+
+    signal.Put("Type", 1);
+    signal.Call("SetValue", 1, 10);
+    signal.Call("SetValue", 2, 20);
+    EXPECT_EQ(call("RemoveDataBlock", 0, 0), Redraw::Diagrams);
+    EXPECT_EQ(call("RemoveDataBlock", 5, 6), Redraw::None);
+    EXPECT_EQ(call("RemoveDataBlock", 1, 0), Redraw::None);
+    signal.Put("NumSignalParts", 3);
+    EXPECT_EQ(owner.TakeLevel(), Redraw::None);
+    signal.Put("NumSignalParts", 1);
+    EXPECT_EQ(owner.TakeLevel(), Redraw::Diagrams);
+
+    const Owned<CQZSignal> shown = MakeOwned<CQZSignal>(&owner);
+    const CDispatchDriver xy{DispatchOf(shown.get())};
+    xy.Put("Type", 4);
+    owner.TakeLevel();
+    EXPECT_TRUE(xy.Call<bool>("SetRefSignals", signal, signal));
+    EXPECT_EQ(owner.TakeLevel(), Redraw::Layout);
 }
 
 TEST_F(SignalInterface, NewSignal) {

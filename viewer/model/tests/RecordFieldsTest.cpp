@@ -1,4 +1,6 @@
 #include "platform/base/Calendar.h"
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
 #include "viewer/frame/language/tests/ScopedLanguage.h"
 #include "viewer/model/tests/ViewerRecordTest.h"
 
@@ -27,6 +29,21 @@ TEST_F(RecordFieldsTest, TheBuiltInInformationHasSixLines) {
     EXPECT_EQ(text, "Station name:$$Northfield 110 kV\r\nURL:$$http://host/a.cfg\r\nStart time:$$" +
                         WithSecondFraction(FormatCivilTime(fault.start.civil, "%x / %X"), ".589") +
                         "\r\nSamplerate:$$2000 Hz\r\nDisplay type:$$secondary\r\nComment:$$one\r\ntwo");
+}
+
+TEST_F(RecordFieldsTest, ASetWithoutHeaderFileHasNoComment) {
+    const TempFolder folder;
+    const ComtradeFiles files = WriteComtrade(fault);
+    ASSERT_TRUE(WriteWholeFile(folder / "a.CFG", files.cfg));
+    ASSERT_TRUE(WriteWholeFile(folder / "a.DAT", files.dat));
+    // Saved and opened again, as the viewer does before it starts the analysis program.
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_TRUE(record.Load([&](CRecordBase& fresh) { return fresh.OpenComtrade(folder / "a", ""); }));
+        ASSERT_TRUE(record.SaveComtrade(folder / "a.cfg"));
+    }
+    record.LoadSettings({});
+    EXPECT_THAT(record.GetInfoText(context, false), testing::EndsWith("\r\nComment:$$"));
+    EXPECT_EQ(ReadWholeFile(folder / "a.HDR"), "");
 }
 
 TEST_F(RecordFieldsTest, KeysAreTakenInAnyLetterCase) {

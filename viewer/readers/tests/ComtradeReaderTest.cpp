@@ -64,3 +64,17 @@ TEST_F(ComtradeReaderTest, ErrorPagesAndAbsurdCountsAreRefused) {
     ASSERT_TRUE(Parse(boastful, files.dat));
     ExpectTheFault();
 }
+
+TEST_F(ComtradeReaderTest, AScaleThatIsNoNumberIsRefused) {
+    const ComtradeFiles files = WriteComtrade(fault);
+    const std::size_t offset = files.cfg.find(",0,0,-32767");
+    const std::size_t factor = files.cfg.rfind(',', offset - 1) + 1;
+    for (const char* scale : {"nan", "NaN", "inf", "-", "one"}) {
+        std::string cfg = files.cfg;
+        cfg.replace(factor, offset - factor, scale);
+        EXPECT_FALSE(Parse(cfg, files.dat)) << scale;
+    }
+    std::string cfg = files.cfg;
+    ASSERT_TRUE(Parse(cfg.replace(factor, offset - factor, "2"), files.dat));
+    EXPECT_EQ(Signal(0).Values()[1], 2 * fault.analog[0].raw[1]);
+}

@@ -1,5 +1,7 @@
 #include "viewer/readers/DcfReader.h"
 
+#include <cmath>
+
 #include "platform/base/Text.h"
 #include "platform/base/tests/TempFolder.h"
 #include "samples/DcfWriter.h"
@@ -146,11 +148,42 @@ TEST_F(DcfReaderTest, ChannelsOfOneTypeGoToSuccessiveNodes) {
     EXPECT_EQ(record.GetSignal(CSignalID::Make(0, 40, ValueType::Instantaneous, 1)), &Signal(2));
 }
 
-TEST_F(DcfReaderTest, CompressedChannelsAreFittedToTheSampleCount) {
+TEST_F(DcfReaderTest, ACompressedChannelEndsWithItsLastSample) {
     SetChannels({{1, {7}}, {2, {1, 2, 3, 4, 5}}});
     ASSERT_TRUE(Parse(WriteDcf(fault, {.compressed = true})));
-    EXPECT_THAT(ToVector(Signal(0).Values()), ElementsAre(7, 0, 0));
+    EXPECT_THAT(ToVector(Signal(0).Values()), ElementsAre(7));
     EXPECT_THAT(ToVector(Signal(1).Values()), ElementsAre(1, 2, 3));
+
+    // A cursor after the last sample finds no value, rather than a current that has fallen to 0.
+    CPacketTimeSignal packet;
+    EXPECT_TRUE(Signal(0).GetData(0, ValueType::Instantaneous, packet));
+    EXPECT_EQ(packet.value, 7);
+    EXPECT_FALSE(Signal(0).GetData(0.002, ValueType::Instantaneous, packet));
+    EXPECT_TRUE(Signal(1).GetData(0.002, ValueType::Instantaneous, packet));
+    EXPECT_EQ(packet.value, 3);
+}
+
+TEST_F(DcfReaderTest, AChannelWithoutAScaleIsLeftOut) {
+    // Steps that give the scales 0, infinity and NaN.
+    for (const double step : {HUGE_VAL, 0.0, std::nan("")}) {
+        for (const bool compressed : {false, true}) {
+            SCOPED_TRACE(testing::Message() << step << compressed);
+            SetChannels({{1, {7, 8, 9}}, {2, {1, 2, 3}}, {3, {4, 5, 6}}});
+            fault.analog[1].step = step;
+            fault.binary.push_back({"Trip", {1}});
+            ASSERT_TRUE(Parse(WriteDcf(fault, {.compressed = compressed})));
+            EXPECT_EQ(record.GetHeader().m_AnalogChannels, 2);
+            EXPECT_EQ(record.GetHeader().m_TotalChannels, 3);
+            EXPECT_EQ(Name(0) + Name(1) + Name(2), "iL1iL3Trip");
+            EXPECT_THAT(ToVector(Signal(0).Values()), ElementsAre(7, 8, 9));
+            EXPECT_THAT(ToVector(Signal(1).Values()), ElementsAre(4, 5, 6));
+
+            // Without the time channel, no sample has a time.
+            SetChannels({{108, {1, 1, 1}}, {2, {1, 2, 3}}});
+            fault.analog[0].step = step;
+            EXPECT_FALSE(Parse(WriteDcf(fault, {.compressed = compressed})));
+        }
+    }
 }
 
 TEST_F(DcfReaderTest, TheFirstTimeChannelGivesTheTimesAndAllVanish) {
@@ -179,8 +212,6 @@ TEST_F(DcfReaderTest, DamagedFilesAreRefused) {
         "\0\2\0\2"s + kBody,
         Patched(kBody, kSampleCountOffset, "\0\0"s),
         Patched(kBody, kMultiplierOffset, "\0\0\0\0"s),
-        Patched(kBody, scale, "\0\0\0\0"s),
-        Patched(kBody, scale, "\x7F\xC0"),
         compressed + "\x11\0\xFF\0"s,
         compressed + "\x11\0\x91\xFF\x7F\xFF\0"s,
         compressed + "\x11\0"s + std::string(65532, '\x55') + "\xFF\0"s,
@@ -188,6 +219,12 @@ TEST_F(DcfReaderTest, DamagedFilesAreRefused) {
     for (const std::string& file : files)
         EXPECT_FALSE(Parse(file)) << &file - files;
     EXPECT_TRUE(Parse(compressed + "\x11\0\x91\x01\x34\x80\x05\xFF\0"s));
+
+    // A scale of 0 or NaN costs only its channel.
+    for (const std::string& bytes : {"\0\0\0\0"s, "\x7F\xC0"s}) {
+        ASSERT_TRUE(Parse(Patched(kBody, scale, bytes)));
+        EXPECT_EQ(Name(0) + Name(1), "Bin2Bin5");
+    }
 }
 
 TEST_F(DcfReaderTest, AFileMayOnlyBeCutBeforeItsTail) {

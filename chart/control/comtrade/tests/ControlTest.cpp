@@ -101,13 +101,44 @@ TEST_F(ChartComtrade, FailsWithoutConfigurationOrData) {
     EXPECT_FALSE(Open(folder / "absent"));
     EXPECT_EQ(chart.Get<std::string>("HDRFile"), "No .HDR-File");
     EXPECT_FALSE(Open(WriteRecord({"S\n3,1A,1D\n", "", "header"}, "bad")));
-    EXPECT_EQ(chart.Get<std::string>("HDRFile"), "header\r\n");
+    EXPECT_EQ(chart.Get<std::string>("HDRFile"), "No .HDR-File") << "the header of a record that was not imported";
     EXPECT_EQ(chart.Get<int>("NumDiagrams"), 2);
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 2);
 
+    FillDiagrams(3);
+    chart.Put("Caption", "Feeder 4");
+    chart.Put("XBegin", -20);
+    const Object kept = Diagram(2);
+    const CPicture before = Screenshot();
     EXPECT_FALSE(Open(WriteRecord({WriteComtrade(MakeEarthFault()).cfg, "", ""})));
-    EXPECT_EQ(chart.Get<int>("NumDiagrams"), 10);
+    EXPECT_EQ(chart.Get<int>("NumDiagrams"), 3);
+    EXPECT_EQ(kept.Get<std::string>("Name"), "Bay 2");
+    EXPECT_NEAR(Signal(2).Call<double>("GetValue", 10), 80, 1e-9);
+    EXPECT_EQ(chart.Get<std::string>("Caption"), "Feeder 4");
+    EXPECT_EQ(ShownRange(), std::pair(-20.0, 100.0));
+    EXPECT_EQ(std::pair(Number("XMin"), Number("XMax")), std::pair(-100.0, 200.0));
+    EXPECT_TRUE(Screenshot() == before) << "a record without data replaced the chart";
     EXPECT_THAT(messages, ElementsAre("The file does not exist !", "The file does not exist !"));
-    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 3);
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
+}
+
+TEST_F(ChartComtrade, APageSeesAFailedImportLeaveTheChartAlone) {
+    std::string path = WriteRecord({WriteComtrade(MakeEarthFault()).cfg, "", "header"}) + ".cfg";
+    for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 2))
+        path.insert(at, 1, '\\');
+    chart.Put("NumDiagrams", 3);
+    chart.Put("Caption", "Feeder 4");
+    chart.Put("HDRFile", "Feeder 4 tripped");
+    ASSERT_TRUE(RunPageScript("JScript",
+                              R"(
+        var bay = chart.Diagram(1);
+        bay.Name = "Bay";
+        var loaded = chart.OpenComtrade(")" +
+                                  path + R"(");
+        chart.Caption = [loaded, chart.NumDiagrams, bay.Name, chart.XBegin, chart.XEnd, chart.HDRFile].join("|");)",
+                              "chart", chart));
+    EXPECT_EQ(chart.Get<std::string>("Caption"), "false|3|Bay|0|100|Feeder 4 tripped");
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
 }
 
 TEST_F(ChartComtrade, ShowsProgressAndRefusesASecondImportMeanwhile) {
@@ -161,9 +192,11 @@ TEST_F(ChartComtrade, OpensAndSavesFromTheMenu) {
     std::filesystem::create_directory(folder / "blocked.dat");
     const PopupWatcher user = AnswerDialogs(folder / "blocked.cfg");
     window.Send(WM_COMMAND, ID_SAVE_COMTRADE);
+    const Object shown = Diagram(1);
     window.Send(WM_COMMAND, ID_OPEN_COMTRADE);
     EXPECT_THAT(messages, ElementsAre("Speichern der Comtradedatei war nicht erfolgreich !",
                                       "Laden der Comtradedatei war nicht erfolgreich !"));
+    EXPECT_NO_THROW(shown.Get<int>("Type")) << "the failed open replaced the chart";
 }
 
 }  // namespace

@@ -113,20 +113,20 @@ TEST_F(ExportDialog, OffersTheOldFormOnlyWithARate) {
     EXPECT_THAT(Saved(".cfg"), HasSubstr("\r\n0\r\n0, "));
 }
 
-TEST_F(ExportDialog, LeavesNoTraceWhenCancelled) {
+TEST_F(ExportDialog, WritesNothingWhenCancelledButGivesCurrentsTheirUnitAsItOpens) {
     Signal(1).Put("YUnit", "V");
+    std::string unitWhileOpen;
     EXPECT_TRUE(Save(
-        [](const DialogUser& user) {
+        [&](const DialogUser& user) {
+            unitWhileOpen = Signal(1).Get<std::string>("YUnit");
             user.Type(IDC_SAMPLE_RATE, "fast");
             user.Click(IDOK);
         },
         IDCANCEL));
     EXPECT_THAT(messages, ElementsAre("Please enter a number."));
     EXPECT_EQ(Saved(".cfg"), "none");
-    EXPECT_EQ(Signal(1).Get<std::string>("YUnit"), "V");
-
-    EXPECT_TRUE(Save([](const DialogUser&) {}));
-    EXPECT_EQ(Signal(1).Get<std::string>("YUnit"), "A");
+    EXPECT_EQ(unitWhileOpen, "A");
+    EXPECT_EQ(Signal(1).Get<std::string>("YUnit"), "A") << "also when cancelled";
 }
 
 TEST_F(ExportDialog, TakesOnlyARealExtensionOffTheName) {

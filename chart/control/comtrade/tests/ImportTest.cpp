@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <random>
+#include <tuple>
 
 #include "chart/control/comtrade/tests/FakeImportTarget.h"
 #include "platform/base/ByteWriter.h"
@@ -37,6 +39,15 @@ std::vector<ValuePoint> Transitions(CQZSignal& signal) {
     while (const auto point = signal.GetNextBinaryPoint(kValuePart))
         points.push_back({point->x, static_cast<double>(point->value)});
     return points;
+}
+
+/// The X of the point that is the nearest to x.
+double NearestPoint(CQZSignal& signal, double x) {
+    double nearest = std::numeric_limits<double>::infinity();
+    signal.Rewind();
+    while (const auto point = signal.GetNextPoint())
+        nearest = std::abs(point->x - x) < std::abs(nearest - x) ? point->x : nearest;
+    return nearest;
 }
 
 std::string BinaryRecord(int stamp, int first, int second, int third) {
@@ -148,6 +159,39 @@ TEST_F(ComtradeImport, FindsTheTimeOfEachRecord) {
     EXPECT_EQ(
         ReadCFG(ReplaceFirst(ConfigWith("10:59:58.0", "10:15:00.0"), "11:00:01.5", "12:15:00.5"))->TriggerOffset(),
         500);
+}
+
+TEST_F(ComtradeImport, PutsTheSampleAtTheTriggerAtExactlyZero) {
+    // 53.589 s - 53.2 s is not 0.389 s in floating point.
+    const std::string config = ReplaceFirst(ConfigWith("10:59:58.0", "09:26:53.2"), "11:00:01.5", "09:26:53.589");
+    std::string data;
+    for (int n = 0; n < 400; ++n)
+        data += Printf("%d,%d,5,5,5,%d,1\n", n + 1, n * 1000, n >= 389 ? 1 : 0);
+    for (const char* rates : {"1\r\n1000,400", "0\r\n0,400"}) {
+        SCOPED_TRACE(rates);
+        ASSERT_TRUE(m_chart.Import(ReplaceFirst(config, "1\r\n1000,4", rates), data));
+        EXPECT_EQ(m_chart.range.min, -389);
+        EXPECT_EQ(NearestPoint(m_chart.Analog(0), 0), 0);
+        EXPECT_THAT(Transitions(m_chart.Binary(0)), ElementsAre(ValuePoint{-390, 0}, ValuePoint{0, 1}));
+    }
+}
+
+TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
+    for (const char* factors : {"nan,1", "NaN,1", "inf,1", "-infinity,1", "gain,1", "1e999,1", "0.5,nan", "0.5,x"})
+        EXPECT_FALSE(ReadCFG(ConfigWith("0.5,1", factors))) << factors;
+    for (const auto& [factors, a, b] : {std::tuple("0.5,1", 0.5, 1.0),
+                                        {" 2 ,-3", 2.0, -3.0},
+                                        {"4V,", 4.0, 0.0},
+                                        {",", 0.0, 0.0},
+                                        {"1e-999,0", 0.0, 0.0}}) {
+        const std::optional<ComtradeConfig> read = ReadCFG(ConfigWith("0.5,1", factors));
+        ASSERT_TRUE(read) << factors;
+        EXPECT_EQ(std::pair(read->analog[0].a, read->analog[0].b), std::pair(a, b)) << factors;
+    }
+    const std::optional<ComtradeConfig> truncated =
+        ReadCFG(ConfigWith("1,IL1,A,,A,0.5,1,0,-32767,32767,1,1,S", "1,IL1"));
+    ASSERT_TRUE(truncated) << "a line that ends early";
+    EXPECT_EQ(truncated->analog[0].a, 0);
 }
 
 TEST_F(ComtradeImport, RefusesCountsThatCannotBeTrue) {

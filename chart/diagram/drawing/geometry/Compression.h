@@ -23,6 +23,16 @@ struct CompressedCurve {
     std::vector<CRect> bands;
 };
 
+/// A compressed curve as the screen showed it, with what placed it there. The hit test measures against it, so that
+/// its cost does not grow with the record.
+struct DrawnColumns {
+    CRect plot;
+    AxisScale x;
+    AxisScale y;
+    double unitFactor = 1;
+    CompressedCurve curve;
+};
+
 /// Compresses a composite signal on linear axes over a range of X, with `columns` across the whole plot. None when a
 /// column would hold fewer than two samples.
 std::optional<CompressedCurve> CompressCurve(CQZSignal& signal, ValueRange range, const PlotMapping& mapping,

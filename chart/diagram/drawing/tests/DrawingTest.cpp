@@ -70,6 +70,30 @@ TEST_F(DrawingTest, OneSpikeAmongHalfAMillionSamplesShowsAtFullHeight) {
     EXPECT_EQ(picture->CountPixels(kRed, {0, At(0, 0).y, kSize.cx, At(0, 0).y + 1}), Plot().Width());
 }
 
+TEST_F(DrawingTest, MarkersOfADenseCurveShowWithOrWithoutItsLine) {
+    constexpr int kSamples = 20001;  // Some forty a column.
+    std::vector<double> values(kSamples);
+    for (int index = 0; index < kSamples; ++index)
+        values[index] = index < kSamples / 2 ? 40 : -40;
+    SetGrid(Signal(), 100.0 / (kSamples - 1), values).SetShowMarker(true);
+    Signal().SetMarker(3);
+    Signal().SetMarkerSize(20);
+
+    for (const int lineStyle : {PS_SOLID, PS_NULL}) {
+        Signal().SetLineStyle(lineStyle);
+        Paint();
+        SaveSnapshot(*picture, "dense-markers-" + std::to_string(lineStyle));
+        const int size = Signal().GetLogicalMarkerSize();
+        ASSERT_GT(size, 2);
+        // The upper edges of the squares on the flat stretches.
+        for (const double level : {40, -40}) {
+            const int edge = At(0, level).y - size;
+            const CRect row = {At(level > 0 ? 10 : 60, 0).x, edge, At(level > 0 ? 40 : 90, 0).x, edge + 1};
+            EXPECT_EQ(picture->CountPixels(kRed, row), row.Width()) << lineStyle << " at " << level;
+        }
+    }
+}
+
 TEST_F(DrawingTest, KilovoltsPlotOnAnAxisOfVolts) {
     diagram.YAxis(0)->SetRange(0, 10000);
     SetSamples(Signal(), {{0, 7.5}, {100, 7.5}}).SetYUnit("kV");
