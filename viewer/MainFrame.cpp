@@ -114,7 +114,9 @@ bool CMainFrame::LoadDownload(const std::function<bool(CRecordBase&)>& read, std
         m_record.SetFilename(FileNameFromUrl(url));
         InitSignalView();
         return true;
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        if (!IsLackOfMemory())
+            throw;
         ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));  // This frame may end under the box.
         return false;
     }

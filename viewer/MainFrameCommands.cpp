@@ -4,6 +4,7 @@
 
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "platform/ole/Com.h"
 #include "platform/win/CommonDialogs.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Resources.h"
@@ -103,7 +104,9 @@ void CMainFrame::OnOpenComtrade() {
             return ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
         m_lastPath = *path;
         InitSignalView();
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        if (!IsLackOfMemory())
+            throw;
         ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
     }
 }
@@ -157,6 +160,19 @@ void CMainFrame::OnShowValues(bool primary) {
 void CMainFrame::FollowDisplayType() {
     if (const CSignalView* view = GetSignalView(); view && !view->ShowsChosenValues())
         OnShowValues(CSignalView::GetShowPrimary());
+}
+
+/// Within a handler: whether the exception says that memory ran out, here or in the chart.
+bool CMainFrame::IsLackOfMemory() {
+    try {
+        throw;
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const CComError& error) {
+        return error.Result() == E_OUTOFMEMORY;
+    } catch (...) {
+        return false;
+    }
 }
 
 void CMainFrame::ShowError(TextId text) const {
