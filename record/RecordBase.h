@@ -101,7 +101,8 @@ public:
     virtual bool GetNextExternData(double& time, const CSignalID& id, CPacketData& packet, bool first) const;
     virtual bool GetMinMaxExternData(double from, double to, const CSignalID& id, CPacketData& packet, bool max) const;
 
-    // COMTRADE is read in three steps, in this order. A step that fails leaves the record as far as it got.
+    // COMTRADE is read in three steps, in this order. A step that fails leaves the record as far as it got. One that
+    // runs out of memory throws std::bad_alloc, so that the user can be told.
 
     /// Replaces the configuration and the signals.
     bool ReadConfiguration(std::string_view text, BlankLines blankLines);

@@ -1,7 +1,19 @@
 #include "recorder/MeasureView.h"
 
+#include <cmath>
+
 #include "platform/base/NumberText.h"
 #include "platform/base/ScopedValue.h"
+
+namespace {
+
+/// Truncated towards zero. A value that is no number, or an infinite one, leaves the cell empty: a 0 or the largest
+/// integer there would be read as a measurement.
+std::string WholeNumberText(double value) {
+    return std::isfinite(value) ? std::to_string(Saturate(value)) : std::string();
+}
+
+}  // namespace
 
 void CMeasureView::BuildTable(bool showLatest) {
     CGridCtrl& grid = Grid();
@@ -36,6 +48,6 @@ void CMeasureView::FillRow(int row, const KVLSignal& signal, const std::vector<d
         if (column == columnTimes.end() || *column != time)
             column = std::ranges::lower_bound(columnTimes, time);
         ++column;
-        Grid().SetItemText(row, static_cast<int>(column - columnTimes.begin()), std::to_string(Saturate(*value++)));
+        Grid().SetItemText(row, static_cast<int>(column - columnTimes.begin()), WholeNumberText(*value++));
     }
 }

@@ -1,5 +1,7 @@
 #include "viewer/MainFrame.h"
 
+#include <new>
+
 #include "platform/base/Text.h"
 #include "platform/win/Resources.h"
 #include "record/RecordContainer.h"
@@ -89,12 +91,12 @@ bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::st
 }
 
 bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
+    // The frame may end under any of the boxes, also under the one that tells of a lack of memory.
+    const HWND window = Handle();
     std::vector<std::string> errors;
     const bool loaded = LoadDownload(
         [&](CRecordBase& fresh) { return LoadZtf(fresh, AsBytes(archive), GetModuleFolder(), errors); }, url);
 
-    // The frame may end under any of the boxes.
-    const HWND window = Handle();
     const std::string caption = GetApplicationTitle();
     for (const std::string& error : errors) {
         if (!window || IsWindow(window))
@@ -103,12 +105,21 @@ bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
     return loaded;
 }
 
+/// A file that is no record is passed over in silence, as a page may offer any. One that the memory cannot hold is
+/// told, since the user would otherwise wait in front of an empty viewer.
 bool CMainFrame::LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url) {
-    if (!m_record.Load(read))
+    try {
+        if (!m_record.Load(read))
+            return false;
+        m_record.SetFilename(FileNameFromUrl(url));
+        InitSignalView();
+        return true;
+    } catch (...) {
+        if (!IsLackOfMemory())
+            throw;
+        ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));  // This frame may end under the box.
         return false;
-    m_record.SetFilename(FileNameFromUrl(url));
-    InitSignalView();
-    return true;
+    }
 }
 
 void CMainFrame::SetHDRFile(std::string_view text) {

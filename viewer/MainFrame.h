@@ -79,6 +79,7 @@ private:
     void OnShowValues(bool primary);
     void FollowDisplayType();
     void ShowError(TextId text) const;
+    static bool IsLackOfMemory();
 
     std::unique_ptr<CRecordContainer> m_recordContainer;
     CRecord& m_record;

@@ -134,7 +134,7 @@ TEST_F(Recorder, ChartAndTableFollowTheScript) {
     m_script.Call("AddData", 3, 12.5, -3.7);
     m_script.Call("AddData", 1, 13.0, 2.9);
     m_script.Call("AddData", 3, 10.0, NAN);
-    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00", "A||12||2", "B||1||", "C|0||-3|"));
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00", "A||12||2", "B||1||", "C|||-3|"));
 
     EXPECT_EQ(FindControl(Window()).Get<double>("XEnd"), 3);
     EXPECT_TRUE(Diagram(0).Get<bool>("Legend"));
@@ -147,9 +147,19 @@ TEST_F(Recorder, ChartAndTableFollowTheScript) {
     EXPECT_TRUE(Diagram(1)) << "until the next point";
     m_script.Call("AddData", 1, 14.0, 1e12);
     EXPECT_FALSE(Diagram(1));
-    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00|4.00", "A||12||2|2147483647", "C|0||-3||"));
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00|4.00", "A||12||2|2147483647", "C|||-3||"));
     EXPECT_GE(Diagram(0).Call<CDispatchDriver>("YAxis", 0).Get<double>("End"), 1e12);
     EXPECT_EQ(Diagram(0).Call<CDispatchDriver>("YAxis", 0).Get<std::string>("Unit"), "");
+}
+
+TEST_F(Recorder, ShowsNoNumberForAValueThatIsNone) {
+    EXPECT_TRUE(RunPageScript("JScript", R"(
+        var id = recorder.AddSignal(1, "IL1", "Currents", 1);
+        var values = [0 / 0, Infinity, -Infinity, -0.5, 7.9];
+        for (var i = 0; i < values.length; ++i)
+            recorder.AddData(id, i, values[i]);)",
+                              "recorder", m_script));
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.00|3.00|4.00", "IL1||||0|7"));
 }
 
 TEST_F(Recorder, CommandsStartStopAndRemove) {

@@ -25,6 +25,7 @@ enum class ZipError : std::int32_t {
 class CZipException : public std::runtime_error {
 public:
     explicit CZipException(ZipError error);
+    CZipException(ZipError error, const std::string& message) : std::runtime_error(message), m_error(error) {}
 
     ZipError Error() const { return m_error; }
 

@@ -1,7 +1,6 @@
 // Reading and saving a record as a COMTRADE set.
 
 #include <algorithm>
-#include <new>
 #include <tuple>
 
 #include "platform/base/Files.h"
@@ -12,15 +11,6 @@
 #include "record/comtrade/SampleWriter.h"
 
 namespace {
-
-/// A 32-bit browser can run out of address space on a large file, which is then just not read.
-bool ReadWithinMemory(auto read) {
-    try {
-        return read();
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
 
 /// Ends every line with CR LF. As in any text file, Ctrl+Z marks the end.
 std::string WithWindowsLineEnds(std::string_view text) {
@@ -87,24 +77,21 @@ bool CRecordBase::HasChannels() const {
 
 bool CRecordBase::ReadConfiguration(std::string_view text, BlankLines blankLines) {
     ResetConfiguration();
-    return ReadWithinMemory([&] { return CConfigurationReader(*this, text, blankLines).Read(); });
+    return CConfigurationReader(*this, text, blankLines).Read();
 }
 
 bool CRecordBase::ReadSamples(Bytes data, BlankLines blankLines, SurplusRecords surplus) {
-    return HasChannels() && m_Header.HasRateSections() &&
-           ReadWithinMemory([&] { return CSampleReader(*this, blankLines, surplus).Read(data); });
+    return HasChannels() && m_Header.HasRateSections() && CSampleReader(*this, blankLines, surplus).Read(data);
 }
 
 bool CRecordBase::OpenComtrade(const std::string& path, std::string_view extension) {
     m_Extension = extension;
     m_Filename = path;
-    return ReadWithinMemory([&] {
-        OpenHDRFile(path + ".HDR");
-        if (!OpenCFGFile(path + ".CFG"))
-            return false;
-        PrepareForLoading();
-        return OpenDATFile(path + ".DAT");
-    });
+    OpenHDRFile(path + ".HDR");
+    if (!OpenCFGFile(path + ".CFG"))
+        return false;
+    PrepareForLoading();
+    return OpenDATFile(path + ".DAT");
 }
 
 bool CRecordBase::OpenHDRFile(const std::string& path) {

@@ -55,13 +55,9 @@ int DiagramSetting(const CSettings& settings, std::string_view attribute, int va
 
 bool CRecord::Load(const std::function<bool(CRecordBase& fresh)>& read) {
     CRecordBase fresh(GetContainer(), GetRecordID());
-    try {
-        fresh.SetHDRFile(GetHDRFile());
-        if (!read(fresh))
-            return false;
-    } catch (const std::bad_alloc&) {
+    fresh.SetHDRFile(GetHDRFile());
+    if (!read(fresh))
         return false;
-    }
     TakeContent(std::move(fresh));
     return true;
 }

@@ -32,8 +32,9 @@ public:
     CRecord(CRecordContainer* container, int id) : CRecordBase(container, id) {}
 
     /// Lets `read` (a function of viewer/readers, or OpenComtrade) fill a fresh record that has only this one's header
-    /// text, and takes that over when it succeeds. Otherwise, also when memory runs out, nothing changes. Cursors,
-    /// sort mode and settings stay in any case; LoadSettings and BuildViewData bring them up to date.
+    /// text, and takes that over when it succeeds. Otherwise nothing changes, also when memory runs out, which throws
+    /// std::bad_alloc so that the user can be told. Cursors, sort mode and settings stay in any case; LoadSettings and
+    /// BuildViewData bring them up to date.
     bool Load(const std::function<bool(CRecordBase& fresh)>& read);
 
     int GetSignalCount() const { return GetSignalDataCount(); }

@@ -1,5 +1,6 @@
 #include "samples/DcfWriter.h"
 #include "samples/ZipWriter.h"
+#include "tools/testing/ScopedImport.h"
 #include "viewer/tests/ViewerTest.h"
 
 namespace {
@@ -232,6 +233,53 @@ TEST_F(ChartBuilding, AFailedHandOverChangesNothing) {
     Frame().InitSignalView();
     EXPECT_EQ(InfoText(), info);
     ExpectCurvesOf(fault);
+}
+
+// The mangled name of operator new(std::size_t).
+const char* const kOperatorNew = std::is_same_v<std::size_t, unsigned> ? "_Znwj" : "_Znwy";
+
+/// Operator new as a module meets it when the memory is nearly used up.
+void* NewOfSmallBlocksOnly(std::size_t size) {
+    constexpr std::size_t kLargestBlock = 1 << 20;
+    if (size > kLargestBlock)
+        throw std::bad_alloc();
+    return ::operator new(size);
+}
+
+/// Operator new that finds no memory once, after a few blocks, as where the chart's objects no longer fit.
+void* NewFailingOnceWhenSpent(std::size_t size) {
+    static std::size_t s_spent = 0;
+    constexpr std::size_t kBudget = 1024;
+    if (s_spent <= kBudget && (s_spent += size) > kBudget)
+        throw std::bad_alloc();
+    return ::operator new(size);
+}
+
+TEST_F(ChartBuilding, ARecordThatTheMemoryCannotHoldIsTold) {
+    const SampleRecord fault = MakeEarthFault();
+    ASSERT_TRUE(Show(fault));
+    const ComtradeFiles large = WriteComtrade(MakeEarthFault({.sections = {{2000, 400'000}}}));
+    std::vector<std::string> told;
+    const PopupWatcher boxes([&](CWindow box) {
+        told.push_back(MessageText(box));
+        PostCommand(box, IDOK);
+    });
+    {
+        const ScopedImport full("PDRecord05.dll", kOperatorNew, &NewOfSmallBlocksOnly);
+        EXPECT_FALSE(Frame().ParseStream(large.cfg, large.dat, "large.cfg"));
+        EXPECT_FALSE(Frame().SetZTFFile(WriteZtf(large), "large.ztf"));
+    }
+    EXPECT_THAT(told, ElementsAre("The record could not be loaded.", "The record could not be loaded."));
+    ExpectCurvesOf(fault);
+
+    // The record fits, and the chart does not.
+    {
+        const ScopedImport full("ZYNChartVZ40.ocx", kOperatorNew, &NewFailingOnceWhenSpent);
+        EXPECT_FALSE(Frame().ParseStream(large.cfg, large.dat, "large.cfg"));
+    }
+    EXPECT_EQ(told.size(), 3u);
+    EXPECT_EQ(Chart().GetNumDiagrams(), 0) << "no diagram or curve is shown that is not the record's";
+    EXPECT_EQ(Chart().GetNumSignals(), 0);
 }
 
 TEST_F(ChartBuilding, DrawsTheCurvesAndTheCursors) {

@@ -37,6 +37,17 @@ TEST_F(ValueTable, MeasuresTheChosenSignals) {
     EXPECT_FALSE(Chart().Signals(1).Get<bool>("ShowYHairCursor1"));
 }
 
+TEST_F(ValueTable, ShowsNoNumberForAValueThatIsNone) {
+    // The primary values lie beyond the largest double.
+    ASSERT_TRUE(Show(MakePair({"IL1,,,A,1e290,0,0,-99,99,1e20,1,S"}, {"0,0,1", "1,500,-2", "2,2500,2", "3,1500,1"})));
+    ChooseSignal(1, 1);
+    ChooseSignal(2, 1);
+    Command(ID_SHOW_PRIMARY_VALUES);
+    EXPECT_THAT(Row(1), ElementsAre("1.00000 ms", "IL1", ""));
+    EXPECT_THAT(Row(2), ElementsAre("2.00000 ms", "IL1", ""));
+    EXPECT_THAT(Row(3), ElementsAre("1.00000 ms", "IL1 - IL1", ""));
+}
+
 TEST_F(ValueTable, ACursorFollowsItsSignalsNameIntoTheNextRecord) {
     ASSERT_TRUE(Show(ThreeChannels()));
     ChooseSignal(1, 1);

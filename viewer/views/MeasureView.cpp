@@ -1,5 +1,7 @@
 #include "viewer/views/MeasureView.h"
 
+#include <cmath>
+
 #include "framework/NumberFormat.h"
 #include "framework/Units.h"
 #include "platform/base/Calendar.h"
@@ -120,7 +122,10 @@ void CMeasureView::SetRow(int row, std::string time, std::string name, std::opti
                           const std::string& unit) {
     Grid().SetItemText(row, kTimeColumn, std::move(time));
     Grid().SetItemText(row, kSignalColumn, std::move(name));
-    Grid().SetItemText(row, kValueColumn, value ? FormatQuantity(*value, kValueDigits, unit) : "");
+    // An infinite value, or no number, as a product or difference beyond the largest double gives, is no
+    // measurement: the cell stays empty.
+    const bool isNumber = value && std::isfinite(*value);
+    Grid().SetItemText(row, kValueColumn, isNumber ? FormatQuantity(*value, kValueDigits, unit) : "");
 }
 
 std::vector<CMeasureView::Choice> CMeasureView::ListChoices() const {

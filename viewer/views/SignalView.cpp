@@ -39,13 +39,19 @@ void CSignalView::BuildChart() {
     const CWaitCursor waiting;
     m_axis = TimeAxis::Of(m_record);
     if (GetChart()) {
-        const std::vector<PlannedDiagram> plan = PlanDiagrams();
-        const std::vector<bool> enabled = ClearChart();
-        InvalidateChart(true);
-        LoadSignals(plan, enabled);
-        BuildDiagrams(plan);
-        ApplyDisplayType();
-        GetChart().RezoomXAxis();
+        try {
+            const std::vector<PlannedDiagram> plan = PlanDiagrams();
+            const std::vector<bool> enabled = ClearChart();
+            InvalidateChart(true);
+            LoadSignals(plan, enabled);
+            BuildDiagrams(plan);
+            ApplyDisplayType();
+            GetChart().RezoomXAxis();
+        } catch (...) {
+            // Half a chart would show diagrams and curves that are not the record's, such as where its memory ran out.
+            EmptyChart();
+            throw;
+        }
     }
     InitCursors();
 }
@@ -79,12 +85,16 @@ std::vector<bool> CSignalView::ClearChart() {
     for (int position = 0; position < CountOf(enabled); ++position)
         enabled[position] = chart.Signals(position).GetEnable();
 
+    EmptyChart();
+    return enabled;
+}
+
+void CSignalView::EmptyChart() {
     m_signals.clear();
     m_measuredPositions.fill(kNoSignal);
     m_diagramUnits.clear();
-    chart.SetNumDiagrams(0);
-    chart.SetNumSignals(0);
-    return enabled;
+    GetChart().SetNumDiagrams(0);
+    GetChart().SetNumSignals(0);
 }
 
 void CSignalView::LoadSignals(std::span<const PlannedDiagram> plan, const std::vector<bool>& enabled) {

@@ -55,7 +55,9 @@ private:
     PrintDocument GetPrintDocument() override;
 
     std::vector<PlannedDiagram> PlanDiagrams() const;
+    /// Answers which signals were enabled.
     std::vector<bool> ClearChart();
+    void EmptyChart();
     void LoadSignals(std::span<const PlannedDiagram> plan, const std::vector<bool>& enabled);
     void BuildDiagrams(std::span<const PlannedDiagram> plan);
     void InitCursors();

@@ -124,6 +124,37 @@ TEST_F(ZipExtractionTest, HostileArchivesCostLittle) {
     EXPECT_EQ(Extract(archive).size(), 1u);
     EXPECT_EQ(errors, Errors{ZipError::TooLarge});
 
-    Extract(WriteZip(std::vector<ZipMember>(100, {"CON", ""})));
+    std::vector<ZipMember> badNames;
+    for (int i = 0; i < 100; ++i)
+        badNames.push_back({"CON." + std::to_string(i), ""});
+    Extract(WriteZip(badNames));
     EXPECT_EQ(errors.size(), 5u);
+}
+
+TEST_F(ZipExtractionTest, UnpacksOnlyTheFileThatStaysOfEachName) {
+    extraction.patterns = {"*.cfg"};
+    std::vector<ZipMember> members(20'000, {"rec/a.cfg", "first"});
+    members.push_back({"b.cfg", "b"});
+    members.push_back({"A.CFG", "last"});
+    for (int i = 0; i < 1000; ++i)
+        members.push_back({std::to_string(i) + ".txt", ""});
+    const std::string archive = WriteZip(members, ZipMethod::Stored);
+
+    EXPECT_EQ(Extract(archive), (Files{{"out/A.CFG", "last"}, {"out/b.cfg", "b"}}));
+    EXPECT_EQ(names, (std::vector<std::string>{"b.cfg", "A.CFG"})) << "where the one that stays lies";
+    extraction.overwrite = false;
+    EXPECT_EQ(Extract(archive), (Files{{"out/a.cfg", "first"}, {"out/b.cfg", "b"}}));
+    EXPECT_EQ(names, (std::vector<std::string>{"a.cfg", "b.cfg"}));
+}
+
+TEST_F(ZipExtractionTest, RefusesMoreFilesThanTheLimitBeforeUnpackingAny) {
+    std::vector<ZipMember> members(3, {"notes/", ""});
+    for (std::size_t i = 0; i < kMaxZipFiles; ++i)
+        members.push_back({std::to_string(i) + ".cfg", "x"});
+    EXPECT_EQ(Extract(WriteZip(members)).size(), kMaxZipFiles);
+    EXPECT_EQ(errors, Errors());
+
+    members.push_back({"one-more.cfg", "x"});
+    EXPECT_EQ(Extract(WriteZip(members)), Files());
+    EXPECT_EQ(errors, Errors{ZipError::TooLarge});
 }

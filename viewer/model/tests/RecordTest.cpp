@@ -40,7 +40,7 @@ TEST_F(RecordTest, AFailedLoadChangesNothing) {
     files = WriteComtrade(MakeEarthFault({.analogChannels = 2}));
     files.dat = "<html>";
     EXPECT_FALSE(Load(files));
-    EXPECT_FALSE(record.Load([](CRecordBase&) -> bool { throw std::bad_alloc(); }));
+    EXPECT_THROW(record.Load([](CRecordBase&) -> bool { throw std::bad_alloc(); }), std::bad_alloc);
 
     EXPECT_EQ(record.GetHeader(), header);
     EXPECT_EQ(record.GetSignalData(0), first);

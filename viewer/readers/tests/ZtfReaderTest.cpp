@@ -1,7 +1,9 @@
 #include "viewer/readers/ZtfReader.h"
 
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/base/tests/TempFolder.h"
+#include "platform/unzip/ZipExtraction.h"
 #include "platform/win/Resources.h"
 #include "samples/ZipWriter.h"
 #include "viewer/readers/InfoZip.h"
@@ -88,6 +90,52 @@ TEST_F(ZtfReaderTest, ErrorsAreToldAndWhatWasUnpackedIsRead) {
     EXPECT_FALSE(Load(WriteZip({{std::string(5000, '%') + ".cfg", ""}})));
     EXPECT_EQ(errors.size(), 1u);
     EXPECT_THAT(TempContent(), IsEmpty());
+}
+
+TEST_F(ZtfReaderTest, AnArchiveOfTooManyFilesIsRefusedAsAWhole) {
+    std::vector<ZipMember> members = {{"a.cfg", files.cfg}, {"a.dat", files.dat}};
+    for (int i = 0; i < 20'000; ++i)
+        members.push_back({"rec/a.hdr", files.hdr});
+    members.push_back({"notes.txt", ""});
+    ASSERT_TRUE(Load(WriteZip(members, ZipMethod::Stored)));
+    EXPECT_THAT(errors, IsEmpty());
+
+    for (std::size_t i = 3; i <= kMaxZipFiles; ++i)
+        members.push_back({std::to_string(i) + ".cfg", ""});
+    EXPECT_FALSE(Load(WriteZip(members, ZipMethod::Stored)));
+    EXPECT_THAT(errors, ElementsAre("Zip error 7:\nThe archive holds more than 100 files to unpack."));
+    EXPECT_THAT(TempContent(), IsEmpty());
+}
+
+/// A folder as a viewer of that process makes it, with a file in it.
+std::string MakeViewerFolder(const TempFolder& temp, DWORD process, const FILETIME& start) {
+    const std::string name =
+        Printf("velda-%08lx-%08lx%08lx-%08x", process, start.dwHighDateTime, start.dwLowDateTime, 0x12345678u);
+    std::filesystem::create_directory(temp / name);
+    EXPECT_TRUE(WriteWholeFile(temp / name + "\\1.cfg", "x"));
+    return name;
+}
+
+TEST_F(ZtfReaderTest, RemovesWhatViewersThatWereEndedLeftBehind) {
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION ended{};
+    char command[] = "cmd.exe /c exit";
+    ASSERT_TRUE(CreateProcessA(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &ended));
+    WaitForSingleObject(ended.hProcess, INFINITE);
+    FILETIME endedStart, ownStart, unused;
+    GetProcessTimes(ended.hProcess, &endedStart, &unused, &unused, &unused);
+    GetProcessTimes(GetCurrentProcess(), &ownStart, &unused, &unused, &unused);
+    CloseHandle(ended.hThread);
+    CloseHandle(ended.hProcess);
+
+    const std::string running = MakeViewerFolder(temp, GetCurrentProcessId(), ownStart);
+    MakeViewerFolder(temp, ended.dwProcessId, endedStart);
+    MakeViewerFolder(temp, GetCurrentProcessId(), FILETIME{ownStart.dwLowDateTime + 1, ownStart.dwHighDateTime});
+    std::filesystem::create_directory(temp / "velda-notes");
+    ASSERT_TRUE(Load(WriteZtf(files)));
+    EXPECT_THAT(TempContent(), UnorderedElementsAre(running, "velda-notes"));
+    EXPECT_TRUE(ReadWholeFile(temp / running + "\\1.cfg"));
 }
 
 TEST_F(ZtfReaderTest, WithoutTheLibraryNothingIsReadOrTold) {
