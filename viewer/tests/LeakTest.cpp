@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
 #include "samples/DcfWriter.h"
+#include "tools/browser/Pages.h"
 #include "tools/testing/Automation.h"
 #include "viewer/tests/ViewerTest.h"
 
@@ -103,30 +104,45 @@ TEST(LeakTest, TwoHundredViewersLeaveNothingBehind) {
     EXPECT_EQ(growth.gdiObjects, 0);
 }
 
-/// The system's HTTP client keeps some memory of every request, so the files come from this machine.
+/// The system's HTTP client keeps some memory of every request, so the files come from this machine. Every URL, id,
+/// name and group is new, so that memory kept by one of them for the process shows, too.
 TEST(LeakTest, TheControlsKeepNothingOfADownloadOrASignal) {
     constexpr int kControls = 10;
     constexpr int kDownloads = 20;
     constexpr int kSignals = 40;
     const TempFolder folder;
     ASSERT_TRUE(WriteWholeFile(folder / "fault.dcf", WriteDcf(MakeEarthFault())));
-    const std::array<std::string, 2> urls = {"file:///" + folder / "fault.dcf", "file:///" + folder / "missing.dcf"};
-    const auto downloads = [&] {
-        const AtlHost viewer("VELDAX.VeldaXCtrl.1", {300, 200});
+    // All of one length: a path longer than those before can make the system grow a buffer once, which is no leak.
+    int fresh = 10000;
+    // Every other one fails.
+    const auto nextUrl = [&] {
+        const std::string path = folder / ("fault" + std::to_string(++fresh) + ".dcf");
+        if (fresh % 2 == 0) {
+            EXPECT_TRUE(CopyFileA((folder / "fault.dcf").c_str(), path.c_str(), TRUE));
+        }
+        return "file:///" + path;
+    };
+    const auto downloadInto = [&](const CDispatchDriver& viewer) {
         for (int download = 0; download < kDownloads; ++download) {
-            viewer.Control().Put("SRC", urls[download % 2]);
+            viewer.Put("SRC", nextUrl());
             PumpFor(20);
         }
     };
+    const auto downloads = [&] { downloadInto(AtlHost("VELDAX.VeldaXCtrl.1", {300, 200}).Control()); };
+    // Through the page's bind host, which resolves each URL against the page and judges its zone.
+    const TestWindow page({300, 200});
+    const auto pageDownloads = [&] { downloadInto(EmbedViewerControl(nextUrl(), {}, page)->Script()); };
     const auto signals = [&] {
         const AtlHost recorder("KVLX.KVLXCtrl.1", {300, 200});
-        for (short signal = 0; signal < kSignals; ++signal) {
-            recorder.Control().Call("AddSignal", signal, "IL1", "Currents", 1);
+        for (int signal = 0; signal < kSignals; ++signal) {
+            const std::string number = std::to_string(++fresh);
+            recorder.Control().Call("AddSignal", static_cast<short>(fresh % 30000), "I" + number, "Group " + number, 1);
             PumpMessages();
         }
     };
-    for (const auto& [round, count] :
-         {std::pair<std::function<void()>, int>{downloads, kDownloads}, {signals, kSignals}}) {
+    for (const auto& [round, count] : {std::pair<std::function<void()>, int>{downloads, kDownloads},
+                                       {pageDownloads, kDownloads},
+                                       {signals, kSignals}}) {
         GrowthOver(2, round);
         const Holdings growth = GrowthOver(kControls, round);
         EXPECT_LT(growth.heapBytes, kControls * count);  // Not one byte for each.
