@@ -129,6 +129,10 @@ void CMainFrame::SetHDRFile(std::string_view text) {
         info->GetInfoView().Refresh();
 }
 
+void CMainFrame::TellRecordNotLoaded() const {
+    ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
+}
+
 void CMainFrame::SetWrap(int percent) {
     m_wrap = percent;
     if (CSignalView* view = GetSignalView())

@@ -38,6 +38,9 @@ public:
     bool SetZTFFile(std::string_view archive, std::string_view url);
     /// Renews the settings and the record information, but not the chart. A server's error page counts as empty.
     void SetHDRFile(std::string_view text);
+    /// Tells the user that a record could not be loaded, as of one that the memory cannot hold, for a host whose
+    /// memory could not hold a file of it. The record shown stays. This frame may end under the message box.
+    void TellRecordNotLoaded() const;
 
     /// A chart of several pages is printed on a new page when the information fills more of the page than this.
     void SetWrap(int percent);

@@ -8,17 +8,18 @@ struct BrowserMemoryFreer {
     void operator()(char* block) const { NPN_MemFree(block); }
 };
 
-/// A whole file in the browser's memory.
+/// A whole file in the browser's memory, or word of one that the memory could not hold.
 struct ReceivedFile {
     std::string url;
     std::unique_ptr<char, BrowserMemoryFreer> block;
     std::int32_t size = 0;
+    bool outOfMemory = false;  ///< Then there are no bytes.
 
     std::string_view Bytes() const { return {block.get(), static_cast<std::size_t>(size)}; }
 };
 
 /// Collects a stream whole, and hands it over only when it has ended normally with every byte that the browser
-/// announced.
+/// announced. A stream that the memory cannot hold is told as it ends, however it ends.
 class CDCFStream : public CNetscapeStream {
 public:
     using Receiver = std::function<void(ReceivedFile)>;
@@ -31,11 +32,13 @@ public:
     NPError DestroyStream(NPReason reason) override;
 
 private:
-    void Grow(std::int64_t size);
+    void Grow(std::int64_t size, std::int64_t announced);
+    void Reallocate(std::int32_t capacity);
 
     std::weak_ptr<Receiver> m_receiver;
     ReceivedFile m_file;
     std::uint32_t m_announced;  // 0 when the browser does not know the length.
     std::int32_t m_capacity = 0;
     bool m_failed = false;
+    bool m_outOfMemory = false;
 };

@@ -96,6 +96,8 @@ void CVeldaPlugIn::OnStreamDone(ReceivedFile file) {
 
 /// Either half of a COMTRADE pair is only held.
 void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
+    if (file.outOfMemory)
+        return frame.TellRecordNotLoaded();
     const std::string url = file.url;
     const std::string ending = ToLower(url.substr(url.size() - std::min(url.size(), kEndingLength)));
     if (ending == ".dcf") {

@@ -91,18 +91,56 @@ TEST_F(Plugin, NeverShowsHalfARecord) {
     CPluginStream cutOff(*instance, "x:fault.dat", m_files.dat.size());
     EXPECT_TRUE(cutOff.Write(half));
     cutOff.End(NPRES_DONE);
-
-    CPluginStream starved(*instance, "x:fault.dat", 0);
-    EXPECT_TRUE(starved.Write(half));
-    {
-        const ScopedValue noMemory(CPluginModule::BrowserMemory().largestBlock, 0);
-        EXPECT_FALSE(starved.Write(half));
-        EXPECT_THROW(CPluginInstance(m_module, {}), std::runtime_error);
-    }
-    starved.End(NPRES_DONE);
-
-    EXPECT_FALSE(CPluginStream(*instance, "x:fault.dat", UINT32_MAX).Write(half));
     EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+}
+
+TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
+    const auto instance = MakeInstance();
+    Deliver(*instance, "x:fault.dcf", m_dcf);
+    std::vector<std::string> told;
+    const PopupWatcher user([&](CWindow box) {
+        told.push_back(box.GetText() + ": " + MessageText(box));
+        PostCommand(box, IDOK);
+    });
+    const std::string tellsIt = "Velda PlugIn - Error: The record could not be loaded.";
+    std::uint32_t& largestBlock = CPluginModule::BrowserMemory().largestBlock;
+    const std::string other = WriteDcf(MakeEarthFault({.sections = {{2000, 2000}}}));
+    struct Case {
+        const char* what;
+        std::size_t announced;
+        std::size_t largestBlock;
+        bool told;
+    };
+    // Growing by halves asks for at most half as much again as it holds.
+    const Case cases[] = {
+        {"grows beyond the memory", 0, other.size() / 2, true},
+        {"announced beyond the memory", other.size(), other.size() / 2, true},
+        {"announced beyond any stream", UINT32_MAX, UINT32_MAX, true},
+        {"announced falsely, beyond the memory", other.size() * 2, other.size() * 3 / 2, false},
+    };
+    for (const Case& c : cases) {
+        told.clear();
+        {
+            const ScopedValue memory(largestBlock, static_cast<std::uint32_t>(c.largestBlock));
+            CPluginStream stream(*instance, "x:other.dcf", c.announced);
+            EXPECT_EQ(stream.Write(other), !c.told) << c.what;
+            stream.End(NPRES_DONE);
+        }
+        EXPECT_EQ(told, c.told ? std::vector{tellsIt} : std::vector<std::string>()) << c.what;
+        EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent()) << c.what;
+    }
+
+    // A stream that the browser ends after the plug-in has refused it is told the same.
+    told.clear();
+    {
+        CPluginStream starved(*instance, "x:other.dcf", 0);
+        EXPECT_TRUE(starved.Write(other.substr(0, 100)));
+        const ScopedValue memory(largestBlock, 0u);
+        EXPECT_FALSE(starved.Write(other.substr(100)));
+        EXPECT_THROW(CPluginInstance(m_module, {}), std::runtime_error);
+        starved.End(NPRES_NETWORK_ERR);
+    }
+    EXPECT_EQ(told, std::vector{tellsIt});
 }
 
 TEST_F(Plugin, ShowsNothingOfADownloadThatBrokeOff) {

@@ -3,6 +3,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
 #include "platform/ole/UrlLimit.h"
+#include "tools/testing/ScopedImport.h"
 
 namespace {
 
@@ -107,6 +108,38 @@ TEST_F(ViewerControl, ShowsNothingOfAFailedDownload) {
         WaitUntilLoaded(*control);
         EXPECT_EQ(PeakShown(control->Window()), std::nullopt) << name;
         EXPECT_EQ(control->Script().Get<int>("ReadyState"), readyState);
+    }
+}
+
+TEST_F(ViewerControl, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
+    constexpr std::size_t kLargestBlock = 256 * 1024;
+    const SampleRecord large = MakeEarthFault({.sections = {{2000, 40'000}}});
+    const ComtradeFiles files = WriteComtrade(large);
+    ASSERT_GT(files.dat.size(), 2 * kLargestBlock);
+    m_server.Add("large.dcf", WriteDcf(large));
+    m_server.Add("large.cfg", files.cfg);
+    m_server.Add("large.dat", files.dat);
+    const auto control = Embed("fault.dcf");
+    WaitUntilLoaded(*control);
+    std::vector<std::string> told;
+    const PopupWatcher user([&](CWindow box) {
+        told.push_back(box.GetText() + ": " + MessageText(box));
+        PostCommand(box, IDOK);
+    });
+
+    using Paths = std::vector<std::pair<const char*, const char*>>;
+    for (const Paths& paths : {Paths{{"SRC", "large.dcf"}}, Paths{{"CFG", "large.cfg"}, {"DAT", "large.dat"}}}) {
+        told.clear();
+        {
+            const ScopedMemoryLimit memory(kLargestBlock);
+            for (const auto& [property, name] : paths)
+                control->Script().Put(property, name);
+            EXPECT_TRUE(PumpUntil([&] { return !told.empty(); })) << paths.back().second;
+        }
+        WaitUntilLoaded(*control);
+        EXPECT_THAT(told,
+                    testing::ElementsAre(testing::EndsWith("Velda PlugIn - Error: The record could not be loaded.")));
+        EXPECT_THAT(PeakShown(control->Window()), IsTheFaultCurrent()) << paths.back().second;
     }
 }
 

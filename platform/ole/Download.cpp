@@ -3,14 +3,20 @@
 #include <urlmon.h>
 #include <wininet.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
+#include <new>
 
 #include "platform/ole/UrlLimit.h"
 
 static_assert(kLongestUrl == INTERNET_MAX_URL_LENGTH - 1);
 
 namespace {
+
+/// The most room that an announced length takes before any of it has come: the address space that a 32-bit process
+/// may have, so that a false announcement cannot claim more than that.
+constexpr std::size_t kLargestReservation = INT32_MAX;
 
 struct TaskMemoryFreer {
     void operator()(void* block) const { CoTaskMemFree(block); }
@@ -95,8 +101,15 @@ public:
     }
 
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
-        if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed)
-            m_failed = FAILED(ComBoundary([&] { ReadAvailable(Required(medium->pstm)); }));
+        const auto alive = KeepAlive();
+        if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed) {
+            const HRESULT result = ComBoundary([&] { ReadAvailable(Required(medium->pstm)); });
+            m_failed = FAILED(result);
+            m_outOfMemory = result == E_OUTOFMEMORY;
+            // The rest of the data is never pulled, and the binding would wait for that.
+            if (const ComPtr<IBinding> binding = m_failed ? m_binding : nullptr)
+                binding->Abort();
+        }
         return m_failed ? E_ABORT : S_OK;
     }
 
@@ -149,20 +162,48 @@ private:
     }
 
     void ReadAvailable(IStream& stream) {
+        if (m_content.empty())
+            ReserveAnnounced();
         std::array<char, 32768> piece;
         for (HRESULT result = S_OK; result == S_OK;) {
             ULONG count = 0;
             result = stream.Read(piece.data(), CountOf(piece), &count);
-            m_content.append(piece.data(), count);
+            Append({piece.data(), count});
             if (result == E_PENDING || (result == S_OK && count == 0))
                 return;
             ThrowIfFailed(result);
         }
     }
 
+    /// Room that cannot be had is no failure yet, as the announcement may be false: the content grows then.
+    void ReserveAnnounced() {
+        if (m_announcedSize > std::min(kLargestReservation, m_content.max_size()))
+            return;
+        try {
+            m_content.reserve(m_announcedSize);
+        } catch (const std::bad_alloc&) {
+            // The content stays as it was.
+        }
+    }
+
+    /// By halves rather than the string's own doubling, so that growing needs less beside what has come.
+    void Append(std::string_view bytes) {
+        const std::size_t size = m_content.size() + bytes.size();
+        if (size > m_content.capacity()) {
+            if (size > m_content.max_size())
+                throw std::bad_alloc();
+            const std::size_t ahead = m_content.capacity() + m_content.capacity() / 2;
+            // A string that grows doubles at least; a fresh one takes what it is given.
+            std::string grown;
+            grown.reserve(std::clamp(ahead, size, m_content.max_size()));
+            m_content = std::move(grown.append(m_content));
+        }
+        m_content.append(bytes);
+    }
+
     void Finish(bool succeeded) {
         if (const auto end = std::exchange(m_end, nullptr))
-            end({std::move(m_content), m_announcedSize, !succeeded || m_failed});
+            end({std::move(m_content), m_announcedSize, !succeeded || m_failed, m_outOfMemory});
     }
 
     CDownload::TransferEnd m_end;
@@ -170,13 +211,18 @@ private:
     std::string m_content;
     std::size_t m_announcedSize = 0;
     bool m_failed = false;
+    bool m_outOfMemory = false;
 };
+
+std::optional<std::string> WholeContent(Transfer transfer) {
+    // A connection that the server closes early can pass for a success.
+    const bool whole = !transfer.failed && transfer.content.size() >= transfer.announcedSize;
+    return whole ? std::optional(std::move(transfer.content)) : std::nullopt;
+}
 
 CDownload::CDownload(const std::string& url, IUnknown* site, Completion completion)
     : CDownload(url, site, [completion = std::move(completion)](Transfer transfer) {
-          // A connection that the server closes early can pass for a success.
-          const bool whole = !transfer.failed && transfer.content.size() >= transfer.announcedSize;
-          completion(whole ? std::optional(std::move(transfer.content)) : std::nullopt);
+          completion(WholeContent(std::move(transfer)));
       }) {}
 
 CDownload::CDownload(const std::string& url, IUnknown* site, TransferEnd end)

@@ -13,10 +13,16 @@ struct Transfer {
     std::string content;            ///< What arrived, also of a transfer that broke off.
     std::size_t announcedSize = 0;  ///< 0 when the server named no length.
     bool failed = false;            ///< An error, an error page, or a URL that was refused.
+    bool outOfMemory = false;       ///< The memory could not hold the content, which is then a failure too.
 };
+
+/// The content of a transfer that ended with all that the server announced; none otherwise.
+std::optional<std::string> WholeContent(Transfer transfer);
 
 /// Fetches a URL in the background of the calling thread, which must dispatch messages. Ending this ends the
 /// download, and nothing is reported after that.
+///
+/// The content takes the room that the server announces at once, so that a large file is not copied while it grows.
 ///
 /// A URL longer than the system's parsers take is refused. So is one that a page may not reach: when the control's
 /// site names the page's URL, a URL of a more trusted security zone than the page's (a local file or a share for a

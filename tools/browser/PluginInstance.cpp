@@ -68,9 +68,12 @@ void CPluginInstance::ServeNextRequest() {
         return;
     }
 
-    if (const Transfer got = *std::exchange(m_fetched, std::nullopt); !got.failed || !got.content.empty()) {
+    if (Transfer got = *std::exchange(m_fetched, std::nullopt); !got.failed || !got.content.empty()) {
         CPluginStream stream(*this, m_queue.front(), got.announcedSize);
-        stream.End(stream.Write(got.content) && !got.failed ? NPRES_DONE : NPRES_NETWORK_ERR);
+        const bool written = stream.Write(got.content);
+        // A browser passes a file on as it comes, and holds no copy of it while the plug-in reads it.
+        std::string().swap(got.content);
+        stream.End(written && !got.failed ? NPRES_DONE : NPRES_NETWORK_ERR);
     }
     if (m_queue.empty())
         return;  // The instance was destroyed under a message box.

@@ -1,5 +1,6 @@
 #include "tools/testing/ScopedImport.h"
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -11,6 +12,13 @@ namespace {
 template <class T>
 T* At(HMODULE module, std::uintptr_t offset) {
     return reinterpret_cast<T*>(reinterpret_cast<char*>(module) + offset);
+}
+
+std::size_t g_largestBlock = SIZE_MAX;
+DWORD g_limitedThread = 0;
+
+void* LimitedMalloc(std::size_t size) {
+    return GetCurrentThreadId() == g_limitedThread && size > g_largestBlock ? nullptr : std::malloc(size);
 }
 
 }  // namespace
@@ -36,4 +44,13 @@ void* ScopedImport::Exchange(void* target) const {
     void* const before = std::exchange(*m_slot, target);
     VirtualProtect(m_slot, sizeof *m_slot, protection, &protection);
     return before;
+}
+
+ScopedMemoryLimit::ScopedMemoryLimit(std::size_t largestBlock)
+    : m_saved(std::exchange(g_largestBlock, largestBlock)), m_malloc("libstdc++-6.dll", "malloc", &LimitedMalloc) {
+    g_limitedThread = GetCurrentThreadId();
+}
+
+ScopedMemoryLimit::~ScopedMemoryLimit() {
+    g_largestBlock = m_saved;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 /// While this lives, a loaded module calls the replacement in place of a function that it imports by name.
 class ScopedImport {
 public:
@@ -17,4 +19,19 @@ private:
 
     void** m_slot;
     void* m_saved;
+};
+
+/// While this lives, the C++ runtime refuses the calling thread any block larger than the size, as it does when the
+/// address space has no larger room left. Other threads, such as a test's server, go on as before.
+class ScopedMemoryLimit {
+public:
+    explicit ScopedMemoryLimit(std::size_t largestBlock);
+    ~ScopedMemoryLimit();
+
+    ScopedMemoryLimit(const ScopedMemoryLimit&) = delete;
+    ScopedMemoryLimit& operator=(const ScopedMemoryLimit&) = delete;
+
+private:
+    std::size_t m_saved;
+    ScopedImport m_malloc;
 };

@@ -3,15 +3,19 @@
 void CRecordDataPath::Load(const std::string& path, IUnknown* site) {
     m_download = nullptr;
     m_file.reset();  // Or it would be paired with a file of the next record.
+    m_lackedMemory = false;
     m_path = path;
     if (path.empty())
         return;
-    auto download = std::make_unique<CDownload>(path, site, [this, path](std::optional<std::string> content) {
-        if (!content)
-            return;
-        m_file = {path, std::move(*content)};
-        m_onReceived();
-    });
+    auto download = std::make_unique<CDownload>(path, site, CDownload::TransferEnd([this, path](Transfer transfer) {
+                                                    m_lackedMemory = transfer.outOfMemory;
+                                                    std::optional<std::string> content =
+                                                        WholeContent(std::move(transfer));
+                                                    if (content)
+                                                        m_file = {path, std::move(*content)};
+                                                    if (content || m_lackedMemory)
+                                                        m_onReceived();
+                                                }));
     // A download can complete at once, and the page's handler can name another file meanwhile.
     if (!m_download && m_path == path)
         m_download = std::move(download);

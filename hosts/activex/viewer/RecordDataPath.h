@@ -13,7 +13,7 @@ public:
         std::string bytes;
     };
 
-    /// `onReceived` runs when a download has completed.
+    /// `onReceived` runs when a download has completed, or has failed because the memory could not hold its file.
     explicit CRecordDataPath(std::function<void()> onReceived) : m_onReceived(std::move(onReceived)) {}
 
     const std::string& GetPath() const { return m_path; }
@@ -24,10 +24,13 @@ public:
 
     bool HasFile() const { return m_file.has_value(); }
     std::optional<File> TakeFile() { return std::exchange(m_file, std::nullopt); }
+    /// Whether the memory could not hold the file of the path; asking forgets it.
+    bool TakeLackOfMemory() { return std::exchange(m_lackedMemory, false); }
 
 private:
     std::function<void()> m_onReceived;
     std::string m_path;
     std::optional<File> m_file;
+    bool m_lackedMemory = false;
     std::unique_ptr<CDownload> m_download;
 };

@@ -82,18 +82,30 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
         return;
     const ScopedValue handingOver(m_handingOver, true);
 
-    while (m_src.HasFile() || m_ztf.HasFile() || (m_cfg.HasFile() && m_dat.HasFile())) {
-        if (const auto src = m_src.TakeFile()) {
+    for (;;) {
+        if (TakeLackOfMemory()) {
+            HandOver([](CMainFrame& frame) { frame.TellRecordNotLoaded(); });
+        } else if (const auto src = m_src.TakeFile()) {
             HandOver([&](CMainFrame& frame) { frame.ParseStream(src->bytes, src->path); });
         } else if (const auto ztf = m_ztf.TakeFile()) {
             HandOver([&](CMainFrame& frame) { frame.SetZTFFile(ztf->bytes, ztf->path); });
-        } else {
+        } else if (m_cfg.HasFile() && m_dat.HasFile()) {
             const auto cfg = m_cfg.TakeFile(), dat = m_dat.TakeFile(), hdr = m_hdr.TakeFile();
             HandOver([&](CMainFrame& frame) {
                 frame.ParseStream(cfg->bytes, dat->bytes, hdr ? hdr->bytes : "", cfg->path);
             });
+        } else {
+            return;
         }
     }
+}
+
+/// Files of one record that the memory could not hold are told once.
+bool CVeldaXCtrl::TakeLackOfMemory() {
+    bool lacked = false;
+    for (CRecordDataPath* path : {&m_src, &m_cfg, &m_dat, &m_hdr, &m_ztf})
+        lacked |= path->TakeLackOfMemory();
+    return lacked;
 }
 
 /// An exception costs this record only.

@@ -24,6 +24,7 @@ private:
     static auto PathProperty(DISPID id, const char* name);
     CRecordDataPath MakeDataPath();
     void OnFileReceived();
+    bool TakeLackOfMemory();
     void RequestDrawing();
     void HandOver(const std::function<void(CMainFrame&)>& action);
 

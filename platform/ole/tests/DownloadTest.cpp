@@ -7,6 +7,7 @@
 #include "platform/ole/UrlLimit.h"
 #include "tools/testing/Automation.h"
 #include "tools/testing/HttpServer.h"
+#include "tools/testing/ScopedImport.h"
 
 namespace {
 
@@ -19,11 +20,19 @@ std::optional<std::string> Fetch(const std::string& url) {
     return outcome.value_or(std::nullopt);
 }
 
-std::string Content() {
+std::string Content(int size = 300'000) {
     std::string content;
-    for (int i = 0; i < 300'000; ++i)
+    for (int i = 0; i < size; ++i)
         content += static_cast<char>(i % 251);
     return content;
+}
+
+Transfer FetchTransfer(const std::string& url) {
+    std::optional<Transfer> outcome;
+    const CDownload download(url, nullptr,
+                             CDownload::TransferEnd([&](Transfer transfer) { outcome = std::move(transfer); }));
+    EXPECT_TRUE(PumpUntil([&] { return outcome.has_value(); })) << url;
+    return std::move(outcome).value_or(Transfer{});
 }
 
 }  // namespace
@@ -73,4 +82,33 @@ TEST(Download, TellsWhatArrivedOfATransfer) {
     const CDownload download("file:///C:/" + std::string(kLongestUrl, 'a'), nullptr,
                              CDownload::TransferEnd([&](Transfer transfer) { refused = std::move(transfer); }));
     EXPECT_TRUE(refused && refused->failed && refused->content.empty()) << "at once";
+}
+
+TEST(Download, NeedsNoRoomBeyondAnAnnouncedLengthAndTellsWhatTheMemoryCannotHold) {
+    // Doubling would ask for 2 MiB on the way to this.
+    const std::string content = Content(1'100'000);
+    HttpServer server;
+    server.Add("announced", content);
+    server.Add("unannounced", content, Slow);
+    server.Add("broken", content, BrokenOff);
+    struct Case {
+        const char* name;
+        std::size_t largestBlock;
+        bool outOfMemory;
+    };
+    for (const auto& [name, largestBlock, outOfMemory] :
+         {Case{"announced", 1'200'000, false}, {"announced", 1'000'000, true}, {"unannounced", 1'000'000, true}}) {
+        const ScopedMemoryLimit memory(largestBlock);
+        Transfer transfer = FetchTransfer(server.UrlOf(name));
+        EXPECT_EQ(transfer.outOfMemory, outOfMemory) << name << ' ' << largestBlock;
+        EXPECT_EQ(transfer.failed, outOfMemory) << name << ' ' << largestBlock;
+        EXPECT_EQ(WholeContent(std::move(transfer)).has_value(), !outOfMemory) << name << ' ' << largestBlock;
+    }
+    // An announcement may be false: room that cannot be had for it is no lack of memory yet.
+    const ScopedMemoryLimit memory(1'000'000);
+    const Transfer broken = FetchTransfer(server.UrlOf("broken"));
+    EXPECT_FALSE(broken.outOfMemory);
+    EXPECT_EQ(broken.content.size(), content.size() / 2);
+    EXPECT_FALSE(FetchTransfer(server.UrlOf("missing")).outOfMemory);
+    EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }, 3000)) << "every binding has ended";
 }
