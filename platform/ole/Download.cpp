@@ -71,8 +71,11 @@ public:
 
     void Start(const std::string& url, IUnknown* site) {
         const auto alive = KeepAlive();
-        if (FAILED(ComBoundary([&] { return Bind(url, site); })))
+        if (FAILED(ComBoundary([&] { return Bind(url, site); }))) {
+            // A binding that fails at once need not stop through OnStopBinding; held here, it would hold this callback.
+            m_binding = nullptr;
             Finish(false);
+        }
     }
 
     void Abort() {

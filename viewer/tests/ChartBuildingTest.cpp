@@ -255,6 +255,14 @@ void* NewFailingOnceWhenSpent(std::size_t size) {
     return ::operator new(size);
 }
 
+/// Operator new that finds room for no large block, as where the samples of the chart's curves no longer fit.
+void* NewOfBlocksBelowASampleBlock(std::size_t size) {
+    constexpr std::size_t kLargestBlock = 16 << 10;
+    if (size > kLargestBlock)
+        throw std::bad_alloc();
+    return ::operator new(size);
+}
+
 TEST_F(ChartBuilding, ARecordThatTheMemoryCannotHoldIsTold) {
     const SampleRecord fault = MakeEarthFault();
     ASSERT_TRUE(Show(fault));
@@ -280,6 +288,15 @@ TEST_F(ChartBuilding, ARecordThatTheMemoryCannotHoldIsTold) {
     EXPECT_EQ(told.size(), 3u);
     EXPECT_EQ(Chart().GetNumDiagrams(), 0) << "no diagram or curve is shown that is not the record's";
     EXPECT_EQ(Chart().GetNumSignals(), 0);
+
+    // The chart's objects fit, and the samples of its curves do not: curves left at 0 would read as a dead line.
+    ASSERT_TRUE(Show(fault));
+    {
+        const ScopedImport full("ZYNChartVZ40.ocx", kOperatorNew, &NewOfBlocksBelowASampleBlock);
+        EXPECT_FALSE(Frame().ParseStream(large.cfg, large.dat, "large.cfg"));
+    }
+    EXPECT_EQ(told.size(), 4u);
+    EXPECT_EQ(Chart().GetNumSignals(), 0) << "no curve is shown without its samples";
 }
 
 TEST_F(ChartBuilding, DrawsTheCurvesAndTheCursors) {

@@ -233,6 +233,7 @@ private:
     ValueRange GetIteratedMinMax(double x1, double x2, int parts);
 
     bool GrowStorage(std::int64_t size);
+    bool GrowForValues(std::int64_t size);
     bool InsertRows(int index, SampleRows rows);
     void CheckOrder(int first, int end);
     void MarkDirty(int first, int end) const;

@@ -61,6 +61,16 @@ std::span<const double> One(const double& value) {
 
 }  // namespace
 
+/// As GrowStorage, for the values of a whole curve. Where memory runs out, the zeros that already pad the part would
+/// show as values that the curve does not have, so the shortage is thrown for the caller to tell.
+bool CQZSignalPart::GrowForValues(std::int64_t size) {
+    if (size > kMaxSamples)
+        return false;
+    if (!GrowStorage(size))
+        throw std::bad_alloc();
+    return true;
+}
+
 /// Pads the part's own arrays with zeros, where they are shorter.
 bool CQZSignalPart::GrowStorage(std::int64_t size) {
     const int oldSize = m_y.Own().Size();
@@ -164,7 +174,7 @@ bool CQZSignalPart::SetValueAt(double x, double y) {
 
 bool CQZSignalPart::AppendNext(std::span<const double> values) {
     const std::int64_t first = NextIndex();
-    if (m_type != PartType::Equidistant || !GrowStorage(first + std::ssize(values)))
+    if (m_type != PartType::Equidistant || !GrowForValues(first + std::ssize(values)))
         return false;
     m_y.Own().Write(static_cast<int>(first), values);
     SetIterator(first + std::ssize(values) - 1);
@@ -173,7 +183,7 @@ bool CQZSignalPart::AppendNext(std::span<const double> values) {
 
 void CQZSignalPart::GrowTo(double x) {
     if (m_type == PartType::Equidistant && HasUsableGrid())
-        GrowStorage(Saturate(std::floor(x / m_deltaX + 0.5) + 1));
+        GrowForValues(Saturate(std::floor(x / m_deltaX + 0.5) + 1));
 }
 
 bool CQZSignalPart::SetBinaryValueAt(double x, short value) {
