@@ -51,8 +51,14 @@ bool IsPlainFileName(std::string_view name) {
 }
 
 bool FileExists(const std::string& path) {
+#ifdef _WIN32
+    // With 64-bit sizes, so that a file over 2 GB exists in both widths.
+    struct _stat64 status {};
+    return _stat64(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+#else
     struct stat status {};
     return stat(path.c_str(), &status) == 0 && !S_ISDIR(status.st_mode);
+#endif
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

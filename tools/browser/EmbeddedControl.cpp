@@ -56,7 +56,10 @@ CLSID ClassOf(const std::string& progId) {
 class CPageServices final : public CComObject<IServiceProvider, IBindHost> {
 public:
     explicit CPageServices(const std::string& pageUrl) {
-        ThrowIfFailed(CreateURLMonikerEx(nullptr, Widen(pageUrl).c_str(), &m_page, URL_MK_UNIFORM));
+        const std::wstring url = Widen(pageUrl);
+        if (url.size() > kLongestUrl)
+            throw CComError(INET_E_INVALID_URL);
+        ThrowIfFailed(CreateURLMonikerEx(nullptr, url.c_str(), &m_page, URL_MK_UNIFORM));
     }
 
     IMoniker* Page() const { return m_page.Get(); }
