@@ -3,6 +3,7 @@
 #include <new>
 
 #include "platform/base/Text.h"
+#include "platform/ole/Com.h"
 #include "platform/win/Resources.h"
 #include "record/RecordContainer.h"
 #include "record/VDEWData.h"
@@ -108,18 +109,27 @@ bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
 /// A file that is no record is passed over in silence, as a page may offer any. One that the memory cannot hold is
 /// told, since the user would otherwise wait in front of an empty viewer.
 bool CMainFrame::LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url) {
-    try {
+    return TellingLackOfMemory([&] {
         if (!m_record.Load(read))
             return false;
         m_record.SetFilename(FileNameFromUrl(url));
         InitSignalView();
         return true;
-    } catch (...) {
-        if (!IsLackOfMemory())
+    });
+}
+
+/// Runs the work, and tells the user when memory runs out in it, here or in the chart; then the result is false. Other
+/// exceptions pass. This frame may end under the box.
+bool CMainFrame::TellingLackOfMemory(const std::function<bool()>& work) const {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+    } catch (const CComError& error) {
+        if (error.Result() != E_OUTOFMEMORY)
             throw;
-        ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));  // This frame may end under the box.
-        return false;
     }
+    TellRecordNotLoaded();
+    return false;
 }
 
 void CMainFrame::SetHDRFile(std::string_view text) {

@@ -82,7 +82,7 @@ private:
     void OnShowValues(bool primary);
     void FollowDisplayType();
     void ShowError(TextId text) const;
-    static bool IsLackOfMemory();
+    bool TellingLackOfMemory(const std::function<bool()>& work) const;
 
     std::unique_ptr<CRecordContainer> m_recordContainer;
     CRecord& m_record;

@@ -1,10 +1,7 @@
 // The viewer's toolbar and the commands that the recorder does not have.
 
-#include <new>
-
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
-#include "platform/ole/Com.h"
 #include "platform/win/CommonDialogs.h"
 #include "platform/win/Registry.h"
 #include "platform/win/Resources.h"
@@ -98,17 +95,16 @@ void CMainFrame::OnOpenComtrade() {
     const auto path = AskOpenFileName(ComtradePrompt(nullptr, m_lastPath));
     if (!path || !watch.IsAlive())
         return;
-    try {
+    TellingLackOfMemory([&] {
         if (!m_record.Load(
-                [&](CRecordBase& fresh) { return fresh.OpenComtrade(std::string(WithoutExtension(*path)), ""); }))
-            return ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
+                [&](CRecordBase& fresh) { return fresh.OpenComtrade(std::string(WithoutExtension(*path)), ""); })) {
+            TellRecordNotLoaded();
+            return false;
+        }
         m_lastPath = *path;
         InitSignalView();
-    } catch (...) {
-        if (!IsLackOfMemory())
-            throw;
-        ShowError(TEXT_ID(IDS_ERR_REC_NOT_LOADED));
-    }
+        return true;
+    });
 }
 
 /// The configuration file that was written; none when the user cancelled or the saving failed.
@@ -160,19 +156,6 @@ void CMainFrame::OnShowValues(bool primary) {
 void CMainFrame::FollowDisplayType() {
     if (const CSignalView* view = GetSignalView(); view && !view->ShowsChosenValues())
         OnShowValues(CSignalView::GetShowPrimary());
-}
-
-/// Within a handler: whether the exception says that memory ran out, here or in the chart.
-bool CMainFrame::IsLackOfMemory() {
-    try {
-        throw;
-    } catch (const std::bad_alloc&) {
-        return true;
-    } catch (const CComError& error) {
-        return error.Result() == E_OUTOFMEMORY;
-    } catch (...) {
-        return false;
-    }
 }
 
 void CMainFrame::ShowError(TextId text) const {
