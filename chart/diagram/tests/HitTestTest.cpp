@@ -11,6 +11,16 @@ protected:
     DiagramHitTest() { SetRoundPlot(diagram); }
 
     std::optional<int> Curve(int x, int y) { return HitTestCurves(diagram, {x, y}, true); }
+
+    /// Whether each point of a grid across the plot, from its top down to y = -100, hits a curve.
+    std::vector<bool> HitsOnGrid(int xStep, int top, int yStep) {
+        std::vector<bool> hits;
+        for (int x = 0; x < 1000; x += xStep) {
+            for (int y = top; y < -100; y += yStep)
+                hits.push_back(Curve(x, y).has_value());
+        }
+        return hits;
+    }
 };
 
 TEST_F(DiagramHitTest, NearestCurveOfTheTopLayerWins) {
@@ -59,12 +69,7 @@ TEST_F(DiagramHitTest, SearchNearThePointFindsWhatTheWholeWalkFinds) {
     const auto hitsOf = [&](int signal) {
         for (int index = 0; index < 3; ++index)
             Signal(index).SetEnabled(index == signal);
-        std::vector<bool> hits;
-        for (int x = 0; x < 1000; x += 13) {
-            for (int y = -490; y < -100; y += 17)
-                hits.push_back(Curve(x, y).has_value());
-        }
-        return hits;
+        return HitsOnGrid(13, -490, 17);
     };
     const std::vector<bool> walked = hitsOf(2);
     EXPECT_GT(std::ranges::count(walked, true), 100);
@@ -108,12 +113,7 @@ TEST_F(DiagramHitTest, TheColumnsOfTheScreenAnswerAsTheSamplesDo) {
 
     const auto hits = [&](int tolerance) {
         owner.toolTipDistance = tolerance;
-        std::vector<bool> found;
-        for (int x = 0; x < 1000; x += 7) {
-            for (int y = -495; y < -100; y += 5)
-                found.push_back(Curve(x, y).has_value());
-        }
-        return found;
+        return HitsOnGrid(7, -495, 5);
     };
     // The picture lies within a pixel of the samples.
     const std::vector<bool> near = hits(8);
