@@ -68,6 +68,36 @@ std::optional<double> ScanDouble(std::string_view& text) {
     return negative ? -magnitude : magnitude;
 }
 
+std::optional<double> ParseWholeDouble(std::string_view text) {
+    std::string_view rest = Trim(text);
+    const bool negative = ScanSign(rest);
+    if (rest.empty() || !(IsDigit(rest.front()) || rest.front() == '.'))
+        return std::nullopt;
+    double magnitude = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
+    if (error == std::errc::invalid_argument || end != rest.data() + rest.size())
+        return std::nullopt;
+    if (error == std::errc::result_out_of_range) {
+        if (IsOverflow(rest))
+            return std::nullopt;
+        magnitude = 0;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+std::optional<std::int32_t> ParseWholeInt(std::string_view text) {
+    std::string_view rest = Trim(text);
+    const bool isPlus = rest.starts_with('+');
+    rest.remove_prefix(isPlus);
+    if (rest.empty() || !(IsDigit(rest.front()) || (rest.front() == '-' && !isPlus)))
+        return std::nullopt;
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
+    if (error != std::errc() || end != rest.data() + rest.size())
+        return std::nullopt;
+    return value;
+}
+
 std::string FormatFixed(double value, int decimals) {
     return Format(value, std::chars_format::fixed, decimals);
 }

@@ -24,6 +24,14 @@ inline double ParseDouble(std::string_view text) {
     return ScanDouble(text).value_or(0.0);
 }
 
+/// `text` as one finite decimal number, blanks around it allowed; none for anything else: trailing text, a
+/// hexadecimal form, "nan", "inf", or a number beyond the range of a double. One too small for a double is 0.
+std::optional<double> ParseWholeDouble(std::string_view text);
+
+/// `text` as one decimal integer of 32 bits, blanks around it allowed; none for anything else, a number beyond the
+/// range included.
+std::optional<std::int32_t> ParseWholeInt(std::string_view text);
+
 /// "%.*f"
 std::string FormatFixed(double value, int decimals);
 /// "%.*e", with at least two exponent digits.

@@ -30,6 +30,32 @@ TEST(NumberText, ParsesDecimalNumbersOnlyWhateverTheLocale) {
     EXPECT_EQ(text, " ms");
 }
 
+TEST(NumberText, TakesAWholeFieldOnlyWhenItIsOneFiniteNumber) {
+    const ScopedCommaLocale locale;
+    const std::pair<const char*, std::optional<double>> doubles[] = {
+        {" 0.5 ", 0.5},        {"+1e3", 1000},        {"-.25", -0.25},          {"1.7976931348623157e308", DBL_MAX},
+        {"1e-400", 0.0},       {"", std::nullopt},    {"0x10", std::nullopt},   {"1.5abc", std::nullopt},
+        {"2x", std::nullopt},  {"1,5", std::nullopt}, {"-1e400", std::nullopt}, {"1e309", std::nullopt},
+        {"nan", std::nullopt}, {"inf", std::nullopt}, {"+-1", std::nullopt},    {"1 2", std::nullopt},
+        {"-", std::nullopt},   {"1e", std::nullopt}};
+    for (const auto& [text, value] : doubles)
+        EXPECT_EQ(ParseWholeDouble(text), value) << text;
+
+    const std::pair<const char*, std::optional<std::int32_t>> ints[] = {{" -100 ", -100},
+                                                                        {"+7", 7},
+                                                                        {"2147483647", INT_MAX},
+                                                                        {"-2147483648", INT_MIN},
+                                                                        {"2147483648", std::nullopt},
+                                                                        {"-2147483649", std::nullopt},
+                                                                        {"abc", std::nullopt},
+                                                                        {"12.5", std::nullopt},
+                                                                        {"", std::nullopt},
+                                                                        {"+-1", std::nullopt},
+                                                                        {"1 2", std::nullopt}};
+    for (const auto& [text, value] : ints)
+        EXPECT_EQ(ParseWholeInt(text), value) << text;
+}
+
 TEST(NumberText, FormatsWithAPointAndTwoExponentDigits) {
     const ScopedCommaLocale locale;
     EXPECT_EQ(FormatFixed(-2.5, 3), "-2.500");
