@@ -1,37 +1,48 @@
 #include "hosts/activex/ActiveXDocControl.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT_PTR kIdleTimer = 867;
 constexpr UINT kIdleInterval = 300;
-constexpr DWORD kSafeOptions = INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
-
 }  // namespace
 
 void CActiveXDocControl::AboutBox() {
     CDialog(IDD_ABOUTBOX).DoModal(Handle());
 }
 
-/// The interfaces through which a page drives the control. Its downloads keep to what the page's zone may reach.
-bool CActiveXDocControl::IsSafeForPages(REFIID iid) const {
-    return iid == IID_IDispatch || iid == GetDispatchMembers().InterfaceId() || iid == IID_IPersistStreamInit ||
-           iid == IID_IPersistPropertyBag;
+/// The interfaces through which a page drives the control, by their place in the table of enabled options. Its
+/// downloads keep to what the page's scheme and zone may reach.
+std::optional<std::size_t> CActiveXDocControl::SafeInterfaceIndex(REFIID iid) const {
+    const IID safe[] = {IID_IDispatch, GetDispatchMembers().InterfaceId(), IID_IPersistStreamInit,
+                        IID_IPersistPropertyBag};
+    static_assert(std::size(safe) == std::tuple_size_v<decltype(m_enabledOptions)>);
+    const auto found = std::ranges::find(safe, iid);
+    return found == std::end(safe) ? std::nullopt : std::optional<std::size_t>(found - std::begin(safe));
 }
 
 STDMETHODIMP CActiveXDocControl::GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) {
     return ComBoundary([&] {
-        const bool safe = IsSafeForPages(iid);
-        Required(supported) = Required(enabled) = safe ? kSafeOptions : 0;
-        return safe ? S_OK : E_NOINTERFACE;
+        const std::optional<std::size_t> index = SafeInterfaceIndex(iid);
+        Required(supported) = index ? kSafeOptions : 0;
+        Required(enabled) = index ? m_enabledOptions[*index] : 0;
+        return index ? S_OK : E_NOINTERFACE;
     });
 }
 
-/// Asking for any other option fails, as it must: the control does not offer it.
-STDMETHODIMP CActiveXDocControl::SetInterfaceSafetyOptions(REFIID iid, DWORD optionSetMask, DWORD) {
+/// The options of the mask take their states from the enabled ones. Asking for any other option fails, as it must:
+/// the control does not offer it.
+STDMETHODIMP CActiveXDocControl::SetInterfaceSafetyOptions(REFIID iid, DWORD optionSetMask, DWORD enabledOptions) {
     return ComBoundary([&] {
-        if (!IsSafeForPages(iid))
+        const std::optional<std::size_t> index = SafeInterfaceIndex(iid);
+        if (!index)
             return E_NOINTERFACE;
-        return (optionSetMask & ~kSafeOptions) == 0 ? S_OK : E_FAIL;
+        if ((optionSetMask & ~kSafeOptions) != 0)
+            return E_FAIL;
+        DWORD& options = m_enabledOptions[*index];
+        options = (options & ~optionSetMask) | (enabledOptions & optionSetMask);
+        return S_OK;
     });
 }
 

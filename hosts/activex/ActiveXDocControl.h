@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "hosts/activex/HostResources.h"
 #include "platform/ole/control/ObjectSafety.h"
 #include "platform/ole/control/OleControl.h"
@@ -10,8 +13,8 @@ class CActiveXDocControl : public CComExtension<COleControl, IObjectSafety> {
 public:
     void AboutBox();
 
-    // IObjectSafety: a page may script the control and initialise it from its parameters or a stream. These options
-    // hold for it always, so each is reported enabled whatever a container sets.
+    // IObjectSafety: a page may script the control and initialise it from its parameters or a stream. Both options
+    // are enabled until the container sets them otherwise, and are reported as it set them.
     STDMETHODIMP GetInterfaceSafetyOptions(REFIID iid, DWORD* supported, DWORD* enabled) override;
     STDMETHODIMP SetInterfaceSafetyOptions(REFIID iid, DWORD optionSetMask, DWORD enabledOptions) override;
 
@@ -43,7 +46,9 @@ protected:
     void OnDraw(CDC&, const CRect&, const CRect&) override {}
 
 private:
-    bool IsSafeForPages(REFIID iid) const;
+    static constexpr DWORD kSafeOptions = INTERFACESAFE_FOR_UNTRUSTED_CALLER | INTERFACESAFE_FOR_UNTRUSTED_DATA;
+
+    std::optional<std::size_t> SafeInterfaceIndex(REFIID iid) const;
 
     bool OnCreate() override;
     void OnSize(CSize client) override;
@@ -52,6 +57,7 @@ private:
 
     CLSID m_pageId;
     std::shared_ptr<CWnd> m_frame;
+    std::array<DWORD, 4> m_enabledOptions = {kSafeOptions, kSafeOptions, kSafeOptions, kSafeOptions};
 };
 
 /// The one property page of such a control, which has nothing to set.
