@@ -5,6 +5,7 @@
 
 #include "platform/base/Numeric.h"
 #include "platform/ole/UrlLimit.h"
+#include "platform/ole/UrlScheme.h"
 
 namespace {
 
@@ -20,9 +21,10 @@ bool IsOlderThan(int minorVersion) {
     return NPN_Version().browserMinor < minorVersion;
 }
 
-/// Such a URL, also one built from the page's, would overrun the browser's parser.
-bool IsTooLong(const char* url) {
-    return url && std::string_view(url).size() > kLongestUrl;
+/// A URL that the plug-in never passes to its browser: one that would overrun the browser's parser (also one built
+/// from the page's), and one of a scheme that a record does not come by, such as one nested in a local file.
+bool IsRefused(const char* url) {
+    return url && (std::string_view(url).size() > kLongestUrl || !IsRequestedUrl(url));
 }
 
 }  // namespace
@@ -109,7 +111,7 @@ void NPN_MemFree(void* block) noexcept {
 }
 
 NPError CNavigator::GetURL(const char* url, const char* target, void* notifyData) const {
-    if (IsTooLong(url))
+    if (IsRefused(url))
         return NPERR_INVALID_URL;
     return Notifies(notifyData) ? NPN_GetURLNotify(m_instance, url, target, notifyData)
                                 : NPN_GetURL(m_instance, url, target);
@@ -117,7 +119,7 @@ NPError CNavigator::GetURL(const char* url, const char* target, void* notifyData
 
 NPError CNavigator::PostURL(const char* url, const char* target, std::string_view content, bool isFile,
                             void* notifyData) const {
-    if (IsTooLong(url))
+    if (IsRefused(url))
         return NPERR_INVALID_URL;
     return Notifies(notifyData) ? NPN_PostURLNotify(m_instance, url, target, content, isFile, notifyData)
                                 : NPN_PostURL(m_instance, url, target, content, isFile);

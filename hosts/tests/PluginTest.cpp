@@ -42,7 +42,7 @@ TEST_F(Plugin, ShowsEachFormat) {
 }
 
 TEST_F(Plugin, AsksForTheRestOfAComtradeSet) {
-    const std::string stem = "x:" + std::string(kLongestUrl - 6, 'a');
+    const std::string stem = "http:" + std::string(kLongestUrl - 9, 'a');
     const auto instance = MakeInstance();
     Deliver(*instance, stem + ".dat", m_files.dat);
     EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
@@ -198,8 +198,8 @@ TEST_F(Plugin, OffersAnUpdateOnce) {
     EXPECT_EQ(user.Count(), 0);
 
     const PageParameters page = {
-        {"VERSION", "1.2.9"}, {"version", "0"}, {"UpdatePage", "x:new"}, {"updateframe", "_top"}};
-    EXPECT_EQ(CPluginInstance(m_module, page).Requests(), (Requests{{"x:new", "_top"}}));
+        {"VERSION", "1.2.9"}, {"version", "0"}, {"UpdatePage", "new.html"}, {"updateframe", "_top"}};
+    EXPECT_EQ(CPluginInstance(m_module, page).Requests(), (Requests{{"new.html", "_top"}}));
     EXPECT_EQ(message, "Please install the updated plugin version.\r\n1.2.9->1.02.009");
     EXPECT_EQ(CPluginInstance(m_module, page).Requests(), Requests());
 }

@@ -9,6 +9,7 @@
 #include <new>
 
 #include "platform/ole/UrlLimit.h"
+#include "platform/ole/UrlScheme.h"
 
 static_assert(kLongestUrl == INTERNET_MAX_URL_LENGTH - 1);
 
@@ -53,11 +54,30 @@ bool MayReach(const std::wstring& page, const std::wstring& url) {
     return urlZone >= pageZone;
 }
 
+/// The scheme of the page that holds the control, "" when it has none; none in an application.
+std::optional<std::string> SchemeOf(IMoniker* page) {
+    if (!page)
+        return std::nullopt;
+    ComPtr<IBindCtx> context;
+    ThrowIfFailed(CreateBindCtx(0, &context));
+    return UrlScheme(DisplayNameOf(*page, context.Get())).value_or("");
+}
+
+/// A URL of a scheme that the page does not fetch is refused before anything binds it. A relative one is judged once
+/// it is resolved.
+void CheckScheme(std::wstring_view url, const std::optional<std::string>& pageScheme, bool resolved) {
+    const std::optional<std::string> scheme = UrlScheme(url);
+    if (scheme ? !IsFetchedScheme(*scheme, pageScheme) : resolved)
+        throw CComError(E_ACCESSDENIED);
+}
+
 /// A URL that resolves to one longer than the parsers take, or that the page may not reach, is not bound.
-void CheckReachable(IMoniker& moniker, IBindCtx* context, IMoniker* page) {
+void CheckReachable(IMoniker& moniker, IBindCtx* context, IMoniker* page,
+                    const std::optional<std::string>& pageScheme) {
     const std::wstring url = DisplayNameOf(moniker, context);
     if (url.size() > kLongestUrl)
         throw CComError(INET_E_INVALID_URL);
+    CheckScheme(url, pageScheme, true);
     if (page && !MayReach(DisplayNameOf(*page, context), url))
         throw CComError(E_ACCESSDENIED);
 }
@@ -148,6 +168,8 @@ private:
         if (const auto services = QueryAs<IServiceProvider>(site))
             services->QueryService(SID_SBindHost, IID_IBindHost, &host);
         const ComPtr<IMoniker> page = PageOf(site);
+        const std::optional<std::string> pageScheme = SchemeOf(page.Get());
+        CheckScheme(name, pageScheme, false);
 
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
@@ -155,12 +177,12 @@ private:
         if (host) {
             ThrowIfFailed(CreateBindCtx(0, &context));
             ThrowIfFailed(host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
-            CheckReachable(*moniker.Get(), context.Get(), page.Get());
+            CheckReachable(*moniker.Get(), context.Get(), page.Get(), pageScheme);
             return host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
         }
         ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
         ThrowIfFailed(CreateURLMonikerEx(page.Get(), name.c_str(), &moniker, URL_MK_UNIFORM));
-        CheckReachable(*moniker.Get(), context.Get(), page.Get());
+        CheckReachable(*moniker.Get(), context.Get(), page.Get(), pageScheme);
         return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
     }
 

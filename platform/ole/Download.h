@@ -25,8 +25,10 @@ std::optional<std::string> WholeContent(Transfer transfer);
 /// The content takes the room that the server announces at once, so that a large file is not copied while it grows.
 ///
 /// A URL longer than the system's parsers take is refused. So is one that a page may not reach: when the control's
-/// site names the page's URL, a URL of a more trusted security zone than the page's (a local file or a share for a
-/// page from the Internet). A site that names no page is an application's, which may fetch anything.
+/// site names the page's URL, a URL of another scheme than http, https and the page's own, or of a more trusted
+/// security zone than the page's (a local file or a share for a page from the Internet). A site that names no page is
+/// an application's, which may fetch http, https and local files. A relative URL is judged once it is resolved
+/// against the page, and every refusal comes before anything binds the URL.
 class CDownload {
 public:
     /// Gets the whole content, or none after an error, an error page or a transfer that broke off. It may run before

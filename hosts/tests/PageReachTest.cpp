@@ -1,0 +1,291 @@
+#include <stdexcept>
+
+#include "hosts/tests/ViewerPage.h"
+#include "platform/base/Files.h"
+#include "platform/base/tests/TempFolder.h"
+#include "platform/ole/UrlScheme.h"
+#include "platform/ole/control/ObjectSafety.h"
+#include "platform/win/Handles.h"
+#include "platform/win/Resources.h"
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+void PutNumber(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i)
+        out += static_cast<char>(value >> (8 * i));
+}
+
+/// Seven bits a byte, the highest first; each byte but the last has its top bit set.
+void PutEncodedNumber(std::string& out, std::uint64_t value) {
+    std::string bytes(1, static_cast<char>(value & 0x7F));
+    while (value >>= 7)
+        bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+    out += bytes;
+}
+
+/// A compiled help file that holds the entries uncompressed: its header, the size section, the directory header, one
+/// listing chunk and the content of section 0. The names begin with "/".
+std::string WriteHelpFile(const Entries& entries) {
+    constexpr std::uint32_t kFileHeader = 0x60, kSizeSection = 0x18, kDirectoryHeader = 0x54, kChunkHeader = 0x14;
+    constexpr std::uint32_t kChunk = 4096, kNone = 0xFFFFFFFF, kLanguage = 0x409;
+    std::string listing, content;
+    for (const auto& [name, bytes] : entries) {
+        PutEncodedNumber(listing, name.size());
+        listing += name;
+        PutEncodedNumber(listing, 0);  // The section.
+        PutEncodedNumber(listing, content.size());
+        PutEncodedNumber(listing, bytes.size());
+        content += bytes;
+    }
+    if (listing.size() > kChunk - kChunkHeader)
+        throw std::length_error("the names do not fit into one chunk");
+    const std::uint64_t directory = kFileHeader + kSizeSection, directoryLength = kDirectoryHeader + kChunk;
+    const std::uint64_t data = directory + directoryLength;
+
+    std::string file = "ITSF";
+    for (const std::uint32_t field : {3u, kFileHeader, 1u, 0u, kLanguage})
+        PutNumber(file, field, 4);
+    file += std::string(32, '\0');  // Two class identifiers that readers do not check.
+    for (const std::uint64_t field :
+         {std::uint64_t{kFileHeader}, std::uint64_t{kSizeSection}, directory, directoryLength, data})
+        PutNumber(file, field, 8);
+
+    PutNumber(file, 0x1FE, 4);
+    PutNumber(file, 0, 4);
+    PutNumber(file, data + content.size(), 8);
+    PutNumber(file, 0, 8);
+
+    file += "ITSP";
+    // Version, length, 10, chunk size, density, depth, no index chunk, the listing chunk, -1, one chunk, -1, language.
+    for (const std::uint32_t field :
+         {1u, kDirectoryHeader, 10u, kChunk, 2u, 1u, kNone, 0u, kNone, 1u, kNone, kLanguage})
+        PutNumber(file, field, 4);
+    file += std::string(32, '\0');
+
+    file += "PMGL";
+    for (const std::uint32_t field :
+         {static_cast<std::uint32_t>(kChunk - kChunkHeader - listing.size()), 0u, kNone, kNone})
+        PutNumber(file, field, 4);
+    file += listing;
+    file.resize(data, '\0');
+    return file + content;
+}
+
+/// Sees a file read. Its last access time is set back ahead of its last write, where the file system moves it at the
+/// next read, also on a volume that updates access times only when they are older than the last write.
+class CReadWatch {
+public:
+    explicit CReadWatch(std::string path) : m_path(std::move(path)) { SawRead(); }
+
+    /// Whether the file was read since the last call.
+    bool SawRead() const {
+        const UniqueKernelHandle file(CreateFileA(m_path.c_str(), FILE_READ_ATTRIBUTES | FILE_WRITE_ATTRIBUTES,
+                                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                  OPEN_EXISTING, 0, nullptr));
+        FILETIME access{};
+        if (file.get() == INVALID_HANDLE_VALUE || !GetFileTime(file.get(), nullptr, &access, nullptr))
+            throw std::runtime_error("the file's times cannot be read");
+        const FILETIME longAgo = {0x256D4000, 0x01BF53EB};  // 1 January 2000.
+        const bool read = CompareFileTime(&access, &longAgo) != 0;
+        if (!SetFileTime(file.get(), nullptr, &longAgo, nullptr))
+            throw std::runtime_error("the file's times cannot be set");
+        return read;
+    }
+
+private:
+    std::string m_path;
+};
+
+std::vector<std::string> RequestedUrls(const CPluginInstance& instance) {
+    std::vector<std::string> urls;
+    for (const auto& request : instance.Requests())
+        urls.push_back(request.url);
+    return urls;
+}
+
+class UrlSchemes : public ViewerPage {
+protected:
+    UrlSchemes() {
+        m_store = m_folder / "records.chm";
+        const Entries entries = {{"/x.dcf", m_dcf},
+                                 {"/x.cfg", m_files.cfg},
+                                 {"/x.dat", m_files.dat},
+                                 {"/x.hdr", m_files.hdr},
+                                 {"/x.ztf", WriteZtf(m_files)}};
+        EXPECT_TRUE(WriteWholeFile(m_store, WriteHelpFile(entries)));
+        m_reads = std::make_unique<CReadWatch>(m_store);
+    }
+
+    /// A page of the server's with these parameters.
+    std::unique_ptr<CEmbeddedControl> PageWith(const PageParameters& parameters) {
+        return std::make_unique<CEmbeddedControl>(kViewerProgId, parameters, m_server.UrlOf("page.html"),
+                                                  m_page.Handle(), m_page.GetClientRect());
+    }
+
+    /// Until the downloads end, and long enough for what a refused URL would still bring.
+    static void Settle(const IEmbedding& viewer) {
+        WaitUntilLoaded(viewer);
+        PumpFor(300);
+    }
+
+    /// Whether the file of records was read since the last call.
+    bool StoreWasRead() const { return m_reads->SawRead(); }
+
+    const TempFolder m_folder;
+    std::string m_store;
+    std::unique_ptr<CReadWatch> m_reads;
+};
+
+}  // namespace
+
+TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
+    // The watch sees every read.
+    for (int read = 0; read < 2; ++read) {
+        ASSERT_TRUE(ReadWholeFile(m_store).has_value());
+        ASSERT_TRUE(StoreWasRead());
+        ASSERT_FALSE(StoreWasRead());
+    }
+
+    for (const std::string form : {"mk:@MSITStore:", "ms-its:", "its:"}) {
+        const auto nested = [&](const char* name) { return form + m_store + "::/" + name; };
+        for (const PageParameters& parameters :
+             {PageParameters{{"SRC", nested("x.dcf")}},
+              {{"ZTF", nested("x.ztf")}},
+              {{"CFG", nested("x.cfg")}, {"DAT", nested("x.dat")}, {"HDR", nested("x.hdr")}}}) {
+            const auto page = PageWith(parameters);
+            Settle(*page);
+            EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << parameters.front().second;
+            EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
+            EXPECT_FALSE(StoreWasRead()) << parameters.front().second;
+        }
+
+        const auto page = PageWith({});
+        for (const auto& [property, name] :
+             {std::pair{"SRC", "x.dcf"}, {"HDR", "x.hdr"}, {"CFG", "x.cfg"}, {"DAT", "x.dat"}}) {
+            page->Script().Put(property, nested(name));
+            EXPECT_EQ(page->Script().Get<std::string>(property), nested(name));
+        }
+        Settle(*page);
+        EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << form;
+        EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
+        EXPECT_FALSE(StoreWasRead()) << form;
+
+        page->Script().Put("SRC", "fault.dcf");
+        Settle(*page);
+        EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << form;
+    }
+
+    // Nor can a script in an application's container, which names no page.
+    const AtlHost application(kViewerProgId);
+    std::string path = m_store;
+    for (std::size_t at = 0; (at = path.find('\\', at)) != std::string::npos; at += 2)
+        path.insert(at, 1, '\\');
+    ASSERT_TRUE(
+        RunPageScript("JScript", "viewer.SRC = 'ms-its:" + path + "::/x.dcf'", "viewer", application.Control()));
+    EXPECT_EQ(application.Control().Get<std::string>("SRC"), "ms-its:" + m_store + "::/x.dcf");
+    PumpFor(300);
+    EXPECT_FALSE(ShowsRecord(application.Window()));
+    EXPECT_FALSE(StoreWasRead());
+}
+
+TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
+    ASSERT_TRUE(WriteWholeFile(m_folder / "local.dcf", m_dcf));
+    const std::string local = m_folder / "local.dcf";
+    const auto page = PageWith({});
+    for (const std::string& refused :
+         {ToUrl(local), local, std::string("res://VeldaX.ocx/x.dcf"), std::string("javascript:'x.dcf'"),
+          std::string("about:x.dcf"), " mk:@MSITStore:" + m_store + "::/x.dcf", "MS-ITS:" + m_store + "::/x.dcf",
+          "\tits:" + m_store + "::/x.dcf"}) {
+        page->Script().Put("SRC", refused);
+        Settle(*page);
+        EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused;
+    }
+    EXPECT_FALSE(StoreWasRead());
+    EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
+
+    for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("fault.ztf")}) {
+        const auto other = PageWith({{fetched.ends_with(".ztf") ? "ZTF" : "SRC", fetched}});
+        Settle(*other);
+        EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
+    }
+}
+
+TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
+    const CPluginModule module(GetModuleFolder(), kViewerMimeType);
+    {
+        CPluginInstance instance(module, {});
+        instance.CreatePluginWindow(m_page.Handle(), m_page.GetClientRect());
+        const auto deliver = [&](const std::string& url, std::string_view bytes) {
+            CPluginStream stream(instance, url, bytes.size());
+            EXPECT_TRUE(stream.Write(bytes));
+            stream.End(NPRES_DONE);
+        };
+        for (const std::string& stem : {"mk:@MSITStore:" + m_store + "::/x", "ms-its:" + m_store + "::/x",
+                                        "its:" + m_store + "::/x", std::string("res://NPVelda.dll/x")}) {
+            deliver(stem + ".cfg", m_files.cfg);
+            deliver(stem + ".dat", m_files.dat);
+        }
+        EXPECT_THAT(RequestedUrls(instance), testing::IsEmpty());
+
+        const std::string stem = m_server.UrlOf("fault");
+        deliver(stem + ".cfg", m_files.cfg);
+        EXPECT_THAT(RequestedUrls(instance), testing::ElementsAre(stem + ".dat"));
+    }
+    EXPECT_FALSE(StoreWasRead());
+    EXPECT_EQ(CPluginModule::BrowserMemory().blocks, 0);
+}
+
+TEST(UrlScheme, IsTheLettersBeforeTheFirstColon) {
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"http://127.0.0.1/x.dcf", "http"},
+        {"HTTPS://host/x", "https"},
+        {"mk:@MSITStore:C:\\x.chm::/x.dcf", "mk"},
+        {" \x01ms-its:C:\\x.chm::/x.dcf", "ms-its"},
+        {"i\tt\ns:C:\\x.chm::/x.dcf", "its"},
+        {"C:\\folder\\x.dcf", "file"},
+        {"z:/folder/x.dcf", "file"},
+        {"c:x.dcf", "c"},
+        {"x.dcf", std::nullopt},
+        {"folder/a:b", std::nullopt},
+        {"\\\\server\\share\\x.dcf", std::nullopt},
+        {":x", std::nullopt},
+        {"1a:x", std::nullopt},
+    };
+    for (const auto& [url, scheme] : cases)
+        EXPECT_EQ(UrlScheme(std::string_view(url)), scheme) << url;
+
+    EXPECT_TRUE(IsFetchedScheme("https", "http"));
+    EXPECT_TRUE(IsFetchedScheme("file", "file"));
+    EXPECT_FALSE(IsFetchedScheme("file", "http"));
+    EXPECT_FALSE(IsFetchedScheme("mk", std::nullopt));
+    EXPECT_TRUE(IsFetchedScheme("file", std::nullopt));
+    EXPECT_FALSE(IsFetchedScheme("file", ""));
+}
+
+TEST(ObjectSafety, ReportsTheOptionsAsTheContainerSetThem) {
+    constexpr DWORD kCaller = INTERFACESAFE_FOR_UNTRUSTED_CALLER, kData = INTERFACESAFE_FOR_UNTRUSTED_DATA;
+    for (const char* progId : {kViewerProgId, kRecorderProgId}) {
+        const AtlHost host(progId);
+        const auto safety = host.As<IObjectSafety>();
+        const auto enabled = [&](REFIID iid) {
+            DWORD supported = 0, options = 0;
+            EXPECT_EQ(safety->GetInterfaceSafetyOptions(iid, &supported, &options), S_OK);
+            EXPECT_EQ(supported, kCaller | kData);
+            return options;
+        };
+        EXPECT_EQ(enabled(IID_IDispatch), kCaller | kData) << progId;
+        EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_IDispatch, kCaller | kData, 0), S_OK);
+        EXPECT_EQ(enabled(IID_IDispatch), 0u) << progId;
+        EXPECT_EQ(enabled(IID_IPersistPropertyBag), kCaller | kData) << "each interface has its own";
+
+        // Only the options of the mask change, and a request that fails changes none.
+        EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_IDispatch, kCaller, kCaller | kData), S_OK);
+        EXPECT_EQ(enabled(IID_IDispatch), kCaller);
+        EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_IPersistPropertyBag, kData, 0), S_OK);
+        EXPECT_EQ(enabled(IID_IPersistPropertyBag), kCaller);
+        EXPECT_EQ(safety->SetInterfaceSafetyOptions(IID_IDispatch, kData | INTERFACE_USES_DISPEX, kData), E_FAIL);
+        EXPECT_EQ(enabled(IID_IDispatch), kCaller);
+    }
+}
