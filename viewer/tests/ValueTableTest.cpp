@@ -1,5 +1,7 @@
 #include "viewer/tests/ViewerTest.h"
 
+#include "platform/base/Text.h"
+
 namespace {
 
 using testing::ElementsAre;
@@ -86,6 +88,43 @@ TEST_F(ValueTable, FollowsACursorThatIsDragged) {
     Drag(ChartWindow(), pointAt(0.001), pointAt(0.0025));
     EXPECT_NEAR(std::stod(Row(1).front()), 2.5, 0.01);
     EXPECT_NEAR(std::stod(Row(1).back()), 25, 0.1);
+}
+
+TEST_F(ValueTable, RoundsTimesToTheRecordsResolutionAndShowsAHugeValueInExponentForm) {
+    // 1 kHz from 100 ms before the trigger: a cursor at a third of the range lies 1.4e-17 s after it.
+    ComtradeFiles files = MakePair({"UL1,,,V,1e290,0,0,-32767,32767,1,1,S"}, Texts(301, "30000"));
+    files.cfg.replace(files.cfg.rfind("10:00:00.000000"), 15, "10:00:00.100000");
+    ASSERT_TRUE(Show(files));
+    ChooseSignal(1, 1);
+    EXPECT_THAT(Row(1), ElementsAre("0.00000 s", "UL1", "3.00000e+294 V"));
+    EXPECT_EQ(Row(2).front(), "100.000 ms");
+    EXPECT_EQ(Row(3).front(), "100.000 ms");
+    SaveSnapshot(Picture(), "viewer-cursor-on-trigger");
+
+    // Shown to a thousandth of the shortest interval, of the fastest rate or between two time stamps.
+    struct Case {
+        const char* what;
+        const char* rates;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"one rate", "1\n1000,301\n", "0.4 us", "0.00000 s"},
+        {"one rate", "1\n1000,301\n", "2.6 us", "3.00000 \xB5s"},
+        {"two rates", "2\n1000,100\n100000,301\n", "0.4 us", "400.000 ns"},
+        {"time stamps", "0\n0,301\n", "0.004 us", "0.00000 s"},
+        {"time stamps", "0\n0,301\n", "0.4 us", "400.000 ns"},
+    };
+    for (const Case& c : cases) {
+        ComtradeFiles record = MakePair({"UL1,,,V,1,0,0,-32767,32767,1,1,S"}, Texts(301, "5"));
+        record.cfg.replace(record.cfg.find("1\n1000,301\n"), 12, c.rates);
+        record.dat.clear();
+        for (int sample = 0; sample < 301; ++sample)  // Stamped 50 µs apart.
+            record.dat += Printf("%d,%d,5\n", sample + 1, sample * 50);
+        ASSERT_TRUE(Show(record)) << c.what;
+        TypeTime(1, c.typed);
+        EXPECT_EQ(Row(1).front(), c.shown) << c.what << " " << c.typed;
+    }
 }
 
 TEST_F(ValueTable, ASlowRecordHasCalendarTimes) {

@@ -1,6 +1,8 @@
 #include "viewer/views/MeasureView.h"
 
 #include <cmath>
+#include <span>
+#include <tuple>
 
 #include "framework/NumberFormat.h"
 #include "framework/Units.h"
@@ -25,11 +27,48 @@ constexpr int kColumnCount = 4;
 constexpr int kTimeDigits = 6;
 constexpr int kValueDigits = 5;
 
+/// Beyond it a number is shown in exponent form, as its digits would fill the cell and say nothing more.
+constexpr double kLargestFixed = 1e10;
+/// A time is shown to the power of ten at or below this share of the record's shortest sample interval.
+constexpr double kShareOfInterval = 0.001;
+
 std::string FormatQuantity(double value, int digits, const std::string& unit) {
-    return Printf(GetFormatString(value, digits, kAnyDecimals).c_str(), value) + " " + unit;
+    const std::string format =
+        std::abs(value) >= kLargestFixed ? Printf("%%.%de", digits) : GetFormatString(value, digits, kAnyDecimals);
+    return Printf(format.c_str(), value) + " " + unit;
 }
 
-std::string FormatSeconds(double seconds) {
+/// The shortest step between two consecutive sample times: the interval of the fastest rate of a record with several,
+/// and of the closest pair of a record timed by stamps; none without two samples that follow each other.
+std::optional<double> ShortestSampleInterval(std::span<const double> times) {
+    std::optional<double> shortest;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        const double step = times[i] - times[i - 1];
+        if (step > 0 && std::isfinite(step) && (!shortest || step < *shortest))
+            shortest = step;
+    }
+    return shortest;
+}
+
+/// The step to which the table rounds a time: the power of ten at or below a share of the sample interval; 0, which
+/// rounds nothing, without one.
+double TimeResolution(std::optional<double> sampleInterval) {
+    if (!sampleInterval)
+        return 0;
+    constexpr double kRoundingNoise = 1e-9;  // An interval of 1 ms is a difference of two times, so not quite exact.
+    return std::pow(10.0, std::floor(std::log10(*sampleInterval * kShareOfInterval) + kRoundingNoise));
+}
+
+/// The nearest multiple of the resolution, so that a time within a small share of a sample from 0 reads 0.
+double RoundToResolution(double seconds, double resolution) {
+    constexpr double kExactSteps = 0x1p52;  // Beyond them the steps themselves are not exact.
+    if (!(resolution > 0) || !(std::abs(seconds / resolution) < kExactSteps))
+        return seconds;
+    return std::round(seconds / resolution) * resolution + 0.0;  // Not "-0".
+}
+
+std::string FormatSeconds(double seconds, double resolution) {
+    seconds = RoundToResolution(seconds, resolution);
     std::string prefix;
     const double factor = SetMult(std::abs(seconds), &prefix);
     return FormatQuantity(seconds / factor, kTimeDigits, prefix + "s");
@@ -52,6 +91,17 @@ bool IsSameChoice(const CMeasureData::Signal& a, const CMeasureData::Signal& b) 
 }
 
 }  // namespace
+
+/// Once per record: a cursor that is dragged updates the table at every move.
+double CMeasureView::GetTimeResolution() {
+    const std::vector<double>& times = m_record.GetHeader().m_SampleTimes;
+    const std::tuple key = {times.data(), times.size(), times.empty() ? 0.0 : times.front()};
+    if (key != m_resolutionKey) {
+        m_resolutionKey = key;
+        m_timeResolution = TimeResolution(ShortestSampleInterval(times));
+    }
+    return m_timeResolution;
+}
 
 void CMeasureView::SetupGrid() {
     CGridCtrl& grid = Grid();
@@ -105,14 +155,15 @@ std::vector<std::size_t> CMeasureView::LongestTexts() {
 void CMeasureView::UpdateGrid() {
     const CMeasureData& data = m_record.GetMeasureData();
     const bool calendar = m_signalView->GetTimeAxis().isCalendar;
+    const double resolution = calendar ? 0 : GetTimeResolution();
     for (int cursor = 0; cursor < CMeasureData::kCursorCount; ++cursor) {
         const double x = data.GetCursorX(cursor);
-        SetRow(kFirstCursorRow + cursor, calendar ? FormatCalendarTime(x) : FormatSeconds(x),
+        SetRow(kFirstCursorRow + cursor, calendar ? FormatCalendarTime(x) : FormatSeconds(x, resolution),
                data.GetSignal(cursor).name, data.GetCursorY(cursor), data.GetSignal(cursor).unit);
     }
     const double span = data.GetXDifference();
-    SetRow(kDifferenceRow, calendar ? FormatCalendarSpan(span) : FormatSeconds(span), data.GetDifferenceName(),
-           data.GetYDifference(), data.GetDifferenceUnit());
+    SetRow(kDifferenceRow, calendar ? FormatCalendarSpan(span) : FormatSeconds(span, resolution),
+           data.GetDifferenceName(), data.GetYDifference(), data.GetDifferenceUnit());
     if (!std::ranges::equal(LongestTexts(), m_fittedLengths, std::less_equal()))
         FitColumns();  // A number that is cut off would be misread.
     Grid().UpdateWindow();

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "viewer/frame/GridView.h"
@@ -37,9 +38,12 @@ private:
     void SetRow(int row, std::string time, std::string name, std::optional<double> value, const std::string& unit);
     void FitColumns();
     std::vector<std::size_t> LongestTexts();
+    double GetTimeResolution();
 
     CRecord& m_record;
     CSignalView* m_signalView = nullptr;
     std::vector<Choice> m_choices;             // The first stands for no signal. An entry's data is its index here.
     std::vector<std::size_t> m_fittedLengths;  // What the columns were last made wide enough for.
+    std::tuple<const double*, std::size_t, double> m_resolutionKey;  // The sample times it was found for.
+    double m_timeResolution = 0;
 };
