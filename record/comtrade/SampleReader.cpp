@@ -170,22 +170,31 @@ bool CSampleReader::ReadBinaryTimes(Bytes block) {
 }
 
 void CSampleReader::ReadBinaryValues(Bytes block, std::size_t channel) {
-    const auto [values, factor, offset, isSigned] = m_analog[channel];
-    const std::size_t first = values->size();
-    values->resize(SampleCount());
+    const AnalogChannel& analog = m_analog[channel];
+    const bool isSigned = analog.isSigned;
+    const double factor = analog.factor;
+    const double offset = analog.offset;
+    const std::size_t first = analog.values->size();
+    analog.values->resize(SampleCount());
+    const std::span<double> values = std::span(*analog.values).subspan(first);
 
     // The revision of 1991 marks missing samples in unsigned channels only: in a signed one, 0xFFFF is -1.
     const bool is1997 = m_header.IsRevision1997();
     const bool hasMarker = is1997 || !isSigned;
     const std::uint16_t missing = is1997 ? 0x8000 : 0xFFFF;
     const std::size_t stride = m_layout.RecordSize();
-    std::size_t position = m_layout.AnalogOffset(channel);
-    for (double& value : std::span(*values).subspan(first)) {
-        const auto raw = LoadField<std::uint16_t>(block.data() + position);
-        position += stride;
-        const double number = isSigned ? static_cast<std::int16_t>(raw) : raw;
-        value = hasMarker && raw == missing ? kMissingValue : number * factor + offset;
-    }
+    const std::uint8_t* field = block.data() + m_layout.AnalogOffset(channel);
+    const auto convert = [&]<class Raw>(Raw) {
+        for (double& value : values) {
+            const auto raw = LoadField<std::uint16_t>(field);
+            field += stride;
+            value = hasMarker && raw == missing ? kMissingValue : static_cast<Raw>(raw) * factor + offset;
+        }
+    };
+    if (isSigned)
+        convert(std::int16_t());
+    else
+        convert(std::uint16_t());
 }
 
 void CSampleReader::ReadBinaryStates(Bytes block, std::size_t word) {
