@@ -148,8 +148,9 @@ TEST_P(ComtradeValues, AreReadAndSavedAsTheyStand) {
                 // 1991, or exact where the unit that the set was read with gives them.
                 const double unit = revision == 1991 ? 1e-6 : reloaded.GetHeader().m_TimeMultiplier * 1e-6;
                 ExpectTheCase(reloaded, 1.01, unit);
-                if (revision == 1997 && std::string_view(c.multiplier) == "0.1")
+                if (revision == 1997 && std::string_view(c.multiplier) == "0.1") {
                     EXPECT_EQ(reloaded.GetHeader().m_TimeMultiplier, 0.1);
+                }
             }
         }
     }
