@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string_view>
 
 #include "platform/base/NumberText.h"
 #include "platform/base/Text.h"
 #include "record/comtrade/BlankLines.h"
 
-/// Walks the lines of an ASCII data file and their comma-separated integers, passing over empty fields.
+/// Walks the lines of an ASCII data file and their comma-separated numbers. A field belongs to its channel by its
+/// position: two commas in a row enclose an empty field, which stands for a value left out.
 class CAsciiScanner {
 public:
     CAsciiScanner(std::string_view text, BlankLines blankLines)
@@ -24,6 +26,7 @@ public:
         const std::size_t length = LineLength();
         m_position = m_rest.data();
         m_lineEnd = m_position + length;
+        m_hasField = length > 0;
         m_rest.remove_prefix(length);
         m_rest.remove_prefix(m_rest.starts_with('\0') || m_rest.empty() ? m_rest.size() : 1);
         return true;
@@ -31,11 +34,8 @@ public:
 
     std::string_view RestOfLine() const { return {m_position, m_lineEnd}; }
 
-    bool HasField() {
-        while (m_position != m_lineEnd && *m_position == ',')
-            ++m_position;
-        return m_position != m_lineEnd;
-    }
+    /// Whether the line has another field, be it empty.
+    bool HasField() const { return m_hasField; }
 
     /// Whether the next field is an integer followed by nothing or by a blank.
     bool IsAtInteger() const {
@@ -43,25 +43,30 @@ public:
         return ScanInt(rest) && (rest.empty() || rest.front() == ' ');
     }
 
-    /// Takes the field that HasField found, and gives its leading integer or else 0.
-    std::int32_t TakeInteger() {
+    /// Whether the next field is empty, or blanks only, and further fields follow it on the line.
+    bool IsAtLeftOutField() const {
+        const std::string_view field = Field();
+        return field.end() != m_lineEnd && Trim(field).empty();
+    }
+
+    /// Takes the next field as a number. NaN when it is empty, no number, or beyond the range of 32-bit integers.
+    double TakeNumber() {
         // Nearly every field is blanks, a sign and a few digits, which need no check for overflow.
         constexpr int kSafeDigits = 9;
-        while (*m_position == ' ' && m_position + 1 != m_lineEnd)
-            ++m_position;
-        const bool negative = *m_position == '-';
-        const char* const digits = m_position + (negative || *m_position == '+');
+        const char* start = m_position;
+        while (start != m_lineEnd && *start == ' ')
+            ++start;
+        const bool negative = start != m_lineEnd && *start == '-';
+        const char* const digits = start + (start != m_lineEnd && (*start == '-' || *start == '+'));
         const char* end = digits;
         std::uint32_t magnitude = 0;
         for (; end != m_lineEnd && IsDigit(*end); ++end)
-            magnitude = magnitude * 10 + (*end - '0');
-        if (end - digits > kSafeDigits || (end != m_lineEnd && *end != ',')) {
-            const std::string_view field = Field();
-            m_position += field.size();
-            return ParseInt(field);
-        }
-        m_position = end + (end != m_lineEnd);
-        return negative ? -static_cast<std::int32_t>(magnitude) : static_cast<std::int32_t>(magnitude);
+            magnitude = magnitude * 10 + static_cast<std::uint32_t>(*end - '0');
+        if (end == digits || end - digits > kSafeDigits || !IsFieldEnd(end))
+            return TakeOtherNumber();
+        MovePast(end == m_lineEnd || *end == ',' ? end : m_lineEnd);
+        const auto value = static_cast<double>(magnitude);
+        return negative ? -value : value;
     }
 
 private:
@@ -75,6 +80,11 @@ private:
 
     bool IsLineEnd(char c) const { return c == '\n' || (m_skipsBlankLines && (c == '\r' || c == '\0')); }
 
+    /// A comma, the line's end, or a carriage return before it.
+    bool IsFieldEnd(const char* at) const {
+        return at == m_lineEnd || *at == ',' || (*at == '\r' && at + 1 == m_lineEnd);
+    }
+
     std::size_t LineLength() const {
         std::size_t length = 0;
         while (length + 8 <= m_rest.size() && !HasControlCharacter(m_rest.data() + length))
@@ -86,8 +96,28 @@ private:
 
     std::string_view Field() const { return {m_position, std::find(m_position, m_lineEnd, ',')}; }
 
+    /// Goes past the field that ends at `end`, a comma or the line's end.
+    void MovePast(const char* end) {
+        m_hasField = end != m_lineEnd;
+        m_position = end + m_hasField;
+    }
+
+    /// A field that the fast way does not take: long digits, a fraction or an exponent, a word, or nothing.
+    double TakeOtherNumber() {
+        constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
+        const std::string_view field = Field();
+        MovePast(field.data() + field.size());
+        if (const std::optional<std::int32_t> whole = ParseWholeInt(field))
+            return *whole;
+        const std::optional<double> number = ParseWholeDouble(field);
+        const bool fits = number && *number >= std::numeric_limits<std::int32_t>::min() &&
+                          *number <= std::numeric_limits<std::int32_t>::max();
+        return fits ? *number : kNoNumber;
+    }
+
     std::string_view m_rest;
     bool m_skipsBlankLines;
     const char* m_position = nullptr;
     const char* m_lineEnd = nullptr;
+    bool m_hasField = false;
 };

@@ -1,6 +1,7 @@
 #include "record/comtrade/ComtradeHeader.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/base/Numeric.h"
@@ -9,6 +10,18 @@
 namespace {
 
 constexpr std::int32_t kArchiveVersion = 4;
+
+/// -1, 0 or 1: a trigger on another day than the first sample counts as on the day before or after.
+int TriggerDay(const CComtradeHeader& header) {
+    if (header.m_Day[kTriggerStamp] == header.m_Day[kStartStamp])
+        return 0;
+    // Either year may lack its century.
+    const int yearsLater = (header.m_Year[kTriggerStamp] % 100 - header.m_Year[kStartStamp] % 100 + 150) % 100 - 50;
+    const auto dateOf = [&](int which, int year) {
+        return std::tuple(year, header.m_Month[which], header.m_Day[which]);
+    };
+    return dateOf(kTriggerStamp, yearsLater) < dateOf(kStartStamp, 0) ? -1 : 1;
+}
 
 }  // namespace
 
@@ -23,6 +36,12 @@ CivilTime CComtradeHeader::GetCivilTime(int which) const {
 
 std::int64_t CComtradeHeader::GetMicrosecondsOfDay(int which) const {
     return MicrosecondsOfDay(m_Hour[which], m_Minute[which], m_Second[which]);
+}
+
+double CComtradeHeader::GetStartOffset() const {
+    // In whole microseconds, so that a sample at the trigger's time of day lies at exactly 0 s from it.
+    const std::int64_t dayShift = TriggerDay(*this) * kSecondsPerDay * kMicrosecondsPerSecond;
+    return MicrosecondsToSeconds(GetMicrosecondsOfDay(kStartStamp) - (GetMicrosecondsOfDay(kTriggerStamp) + dayShift));
 }
 
 void CComtradeHeader::SetTimeStamp(int which, const CivilTime& civil, double fractionOfSecond) {

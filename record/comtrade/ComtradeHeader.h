@@ -62,6 +62,8 @@ struct RECORD_API CComtradeHeader {
     void SetTimeStamp(int which, const CivilTime& civil, double fractionOfSecond);
     /// The time of day of a stamp in whole microseconds, so that stamps can be subtracted exactly.
     std::int64_t GetMicrosecondsOfDay(int which) const;
+    /// The first sample's time of day minus the trigger's, in seconds; a trigger on another day lies one day off.
+    double GetStartOffset() const;
     void CopyTimeStamps(const CComtradeHeader& source);
     /// Forces month, day and time of day of both stamps into their ranges, and the year to 0 or more.
     void ClampTimeStamps();

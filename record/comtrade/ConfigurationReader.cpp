@@ -56,12 +56,12 @@ bool HasUsableScaling(const CChannelInfo& info) {
     return std::isfinite(std::abs(info.factorA) * kLargestRaw + std::abs(info.offsetB));
 }
 
-/// A factor of the scaling; 0 when the field is left out. One that is no number, such as "nan", would show the
-/// channel as a flat line of wrong values, so it makes the configuration unreadable.
+/// A factor of the scaling; 0 when the field is left out. Anything but one whole finite number, such as "nan", "0x10",
+/// "2x" or "1e400", would show the channel with wrong values, so it makes the configuration unreadable.
 double RequireScaling(std::string_view field) {
     if (field.empty())
         return 0;
-    const std::optional<double> value = ScanDouble(field);
+    const std::optional<double> value = ParseWholeDouble(field);
     Require(value.has_value());
     return *value;
 }

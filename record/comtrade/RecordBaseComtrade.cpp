@@ -42,13 +42,9 @@ double ExtremeOf(const CSignalData& signal, bool max) {
 void FitScalingToFile(CSignalData& signal, const CComtradeHeader& header) {
     const auto extremeOf =
         signal.GetValueType() == ValueType::Rms ? ExtremeOf<CPacketRMS> : ExtremeOf<CPacketTimeSignal>;
-    double smallest = extremeOf(signal, false);
-    double largest = extremeOf(signal, true);
-    if (signal.Values().size() < header.m_SampleTimes.size()) {
-        // The values that it lacks are saved as 0.
-        smallest = std::min(smallest, 0.0);
-        largest = std::max(largest, 0.0);
-    }
+    // Missing samples, and those that the signal lacks, are saved as such: the scaling spans the others.
+    const double smallest = extremeOf(signal, false);
+    const double largest = extremeOf(signal, true);
     CChannelInfo info = signal.GetChannelInfo();
     std::tie(info.minimum, info.maximum) = RawLimits(header);
     info.factorA = largest == smallest ? 1 : (largest - smallest) / (info.maximum - info.minimum);

@@ -72,18 +72,6 @@ std::string TriggerText(const CComtradeHeader& header) {
            WithSecondFraction(FormatDateAndTime(header.GetCivilTime(kTriggerStamp)), Printf(".%02d", hundredths));
 }
 
-/// -1, 0 or 1: a trigger on another day than the first sample counts as on the day before or after.
-int TriggerDay(const CComtradeHeader& header) {
-    if (header.m_Day[kTriggerStamp] == header.m_Day[kStartStamp])
-        return 0;
-    // Either year may lack its century.
-    const int yearsLater = (header.m_Year[kTriggerStamp] % 100 - header.m_Year[kStartStamp] % 100 + 150) % 100 - 50;
-    const auto dateOf = [&](int which, int year) {
-        return std::tuple(year, header.m_Month[which], header.m_Day[which]);
-    };
-    return dateOf(kTriggerStamp, yearsLater) < dateOf(kStartStamp, 0) ? -1 : 1;
-}
-
 }  // namespace
 
 void CRecordBase::PrepareForLoading() {
@@ -95,10 +83,7 @@ void CRecordBase::PrepareForLoading() {
         info.signalId = CSignalID::Make(m_RecordID, kFirstBinaryNumber + index, ValueType::Binary, info.signalId.node);
         SetUpChannel(*m_Signals[index], std::move(info));
     }
-    // In whole microseconds, so that a sample at the trigger's time of day lies at exactly 0 s from it.
-    const std::int64_t dayShift = TriggerDay(m_Header) * kSecondsPerDay * kMicrosecondsPerSecond;
-    m_Offset = MicrosecondsToSeconds(m_Header.GetMicrosecondsOfDay(kStartStamp) -
-                                     (m_Header.GetMicrosecondsOfDay(kTriggerStamp) + dayShift));
+    m_Offset = m_Header.GetStartOffset();
     AddTriggerSignal();
 }
 

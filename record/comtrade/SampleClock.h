@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/base/Numeric.h"
 #include "record/comtrade/ComtradeHeader.h"
 
 /// Checks the order of the samples of a data file and enters their times into a header that has rate sections.
@@ -10,8 +12,10 @@ class CSampleClock {
 public:
     explicit CSampleClock(CComtradeHeader& header);
 
-    /// False, and nothing is entered, when the number goes back or a time stamp that counts does not advance.
-    bool AddSample(std::int32_t number, std::int32_t stamp) {
+    /// False, and nothing is entered, when the number goes back or a time stamp that counts does not advance, as one
+    /// that is no number does not. A sample without a number follows the one before.
+    bool AddSample(std::optional<std::int32_t> givenNumber, double stamp) {
+        const std::int32_t number = givenNumber.value_or(Saturate<std::int32_t>(std::int64_t{m_lastNumber} + 1));
         if (number < m_lastNumber)
             return false;
         m_lastNumber = number;

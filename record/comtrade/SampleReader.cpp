@@ -86,7 +86,7 @@ std::size_t CSampleReader::ReadPiece(Bytes piece, bool isLast) {
 }
 
 void CSampleReader::ReadAscii(std::string_view lines) {
-    // Short lines are filled up with zeros, but they must not blow a small file up.
+    // Short lines are filled up with missing values, but they must not blow a small file up.
     constexpr std::size_t kFreeValues = 65536;
     m_bytesSeen += lines.size();
     const std::size_t mostSamples = (m_bytesSeen + kFreeValues) / std::max<std::size_t>(m_analog.size(), 1);
@@ -95,27 +95,33 @@ void CSampleReader::ReadAscii(std::string_view lines) {
     while (!m_hasEnded && scanner.NextLine()) {
         if (!scanner.HasField()) {
             m_hasEnded = true;
-        } else if (!scanner.IsAtInteger()) {
+        } else if (!scanner.IsAtInteger() && !scanner.IsAtLeftOutField()) {
             // Other text, such as an end-of-file mark.
             m_hasEnded = true;
             m_isSound = true;
         } else {
-            const std::int32_t number = scanner.TakeInteger();
+            const double number = scanner.TakeNumber();
+            // Without rates, a stamp that is left out has no time, and the data cannot go on.
             m_hasEnded = SampleCount() >= mostSamples || !scanner.HasField() ||
-                         !m_clock.AddSample(number, scanner.TakeInteger());
+                         !m_clock.AddSample(SampleNumber(number), scanner.TakeNumber());
             m_isSound = !m_hasEnded && ReadAsciiValues(scanner);
         }
     }
 }
 
-/// False when the line ends early.
+std::optional<std::int32_t> CSampleReader::SampleNumber(double field) {
+    return std::isnan(field) ? std::nullopt : std::optional(Saturate<std::int32_t>(field));
+}
+
+/// False when the line ends early. A value left out, the marker or no number is a missing sample; a state left out
+/// is the one before.
 bool CSampleReader::ReadAsciiValues(CAsciiScanner scanner) {
-    const std::int32_t missing = m_header.IsRevision1997() ? 99999 : 999999;
+    const double missing = m_header.IsRevision1997() ? 99999 : 999999;
     bool isComplete = true;
     for (const AnalogChannel& channel : m_analog) {
         isComplete = scanner.HasField();
-        const std::int32_t raw = isComplete ? scanner.TakeInteger() : missing;
-        channel.values->push_back(raw == missing ? 0 : raw * channel.factor + channel.offset);
+        const double raw = isComplete ? scanner.TakeNumber() : missing;
+        channel.values->push_back(raw == missing ? kMissingValue : raw * channel.factor + channel.offset);
     }
 
     const std::string_view stateText = scanner.RestOfLine();
@@ -125,7 +131,8 @@ bool CSampleReader::ReadAsciiValues(CAsciiScanner scanner) {
     for (const auto& signal : m_digital) {
         if (!scanner.HasField())
             return false;
-        SetState(*signal, m_header.m_SampleTimes.back(), scanner.TakeInteger());
+        if (const double state = scanner.TakeNumber(); !std::isnan(state))
+            SetState(*signal, m_header.m_SampleTimes.back(), Saturate(state));
     }
     m_stateText = stateText;
     return isComplete;
@@ -163,23 +170,31 @@ bool CSampleReader::ReadBinaryTimes(Bytes block) {
 }
 
 void CSampleReader::ReadBinaryValues(Bytes block, std::size_t channel) {
-    const auto [values, factor, offset, isSigned] = m_analog[channel];
-    const std::size_t first = values->size();
-    double previous = values->empty() ? 0 : values->back();
-    values->resize(SampleCount());
+    const AnalogChannel& analog = m_analog[channel];
+    const bool isSigned = analog.isSigned;
+    const double factor = analog.factor;
+    const double offset = analog.offset;
+    const std::size_t first = analog.values->size();
+    analog.values->resize(SampleCount());
+    const std::span<double> values = std::span(*analog.values).subspan(first);
 
+    // The revision of 1991 marks missing samples in unsigned channels only: in a signed one, 0xFFFF is -1.
+    const bool is1997 = m_header.IsRevision1997();
+    const bool hasMarker = is1997 || !isSigned;
+    const std::uint16_t missing = is1997 ? 0x8000 : 0xFFFF;
     const std::size_t stride = m_layout.RecordSize();
-    const std::uint16_t missing = m_header.IsRevision1997() ? 0x8000 : 0xFFFF;
-    std::size_t position = m_layout.AnalogOffset(channel);
-    for (double& value : std::span(*values).subspan(first)) {
-        const auto raw = LoadField<std::uint16_t>(block.data() + position);
-        position += stride;
-        if (isSigned)
-            previous = static_cast<std::int16_t>(raw) * factor + offset;
-        else if (raw != missing)
-            previous = raw * factor + offset;
-        value = previous;
-    }
+    const std::uint8_t* field = block.data() + m_layout.AnalogOffset(channel);
+    const auto convert = [&]<class Raw>(Raw) {
+        for (double& value : values) {
+            const auto raw = LoadField<std::uint16_t>(field);
+            field += stride;
+            value = hasMarker && raw == missing ? kMissingValue : static_cast<Raw>(raw) * factor + offset;
+        }
+    };
+    if (isSigned)
+        convert(std::int16_t());
+    else
+        convert(std::uint16_t());
 }
 
 void CSampleReader::ReadBinaryStates(Bytes block, std::size_t word) {

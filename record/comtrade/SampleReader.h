@@ -32,6 +32,7 @@ private:
     void Reserve(std::size_t dataSize);
     std::size_t ReadPiece(Bytes piece, bool isLast);
     void ReadAscii(std::string_view lines);
+    static std::optional<std::int32_t> SampleNumber(double field);
     bool ReadAsciiValues(CAsciiScanner scanner);
     void ReadBinary(Bytes records);
     bool ReadBinaryTimes(Bytes block);

@@ -26,6 +26,13 @@ char* PutNumber(char* out, std::int32_t number, int digits) {
     return out + digits;
 }
 
+/// The marker of a missing sample. In BINARY data of 1991 only unsigned channels, as SaveComtrade makes them, have one.
+std::int32_t MissingRaw(bool is1997, bool isAscii) {
+    if (isAscii)
+        return is1997 ? 99999 : 999999;
+    return is1997 ? -0x8000 : 0xFFFF;
+}
+
 }  // namespace
 
 CSampleWriter::CSampleWriter(const CComtradeHeader& header, std::span<CSignalData* const> signals)
@@ -33,10 +40,11 @@ CSampleWriter::CSampleWriter(const CComtradeHeader& header, std::span<CSignalDat
       m_is1997(header.IsRevision1997()),
       m_ticksPerSecond(1e6 / SavedTimeMultiplier(header)),
       m_stampOrigin(StampOrigin(header)) {
+    const bool isAscii = header.m_FileType == ComtradeFileType::Ascii;
     for (const CSignalData* signal : signals) {
         const CChannelInfo& info = signal->GetChannelInfo();
         if (IsAnalog(signal->GetValueType()))
-            m_analog.push_back({signal->Values(), info.factorA, info.offsetB});
+            m_analog.push_back({signal->Values(), info.factorA, info.offsetB, MissingRaw(m_is1997, isAscii)});
         else if (signal->GetValueType() != ValueType::State)
             m_digital.emplace_back(*signal);
     }
@@ -84,7 +92,7 @@ void CSampleWriter::WriteBinary(CFileWriter& file) {
 }
 
 std::int32_t CSampleWriter::Stamp(std::size_t sample) const {
-    return TruncateTicks((m_times[sample] - m_stampOrigin) * m_ticksPerSecond);
+    return RoundToInt<std::int32_t>((m_times[sample] - m_stampOrigin) * m_ticksPerSecond);
 }
 
 /// Brings the states to the sample. False when they are known to be those of the sample before.

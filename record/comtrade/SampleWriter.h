@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,10 +22,12 @@ private:
         std::span<const double> values;
         double factor;
         double offset;
+        std::int32_t missing;  ///< The raw marker of a missing sample
 
-        /// A value that the channel lacks counts as 0.
+        /// A value that is missing, or that the channel lacks, is written as the marker.
         std::int32_t Raw(std::size_t sample) const {
-            return Saturate(((sample < values.size() ? values[sample] : 0) - offset) / factor);
+            const double value = sample < values.size() ? values[sample] : kMissingValue;
+            return std::isnan(value) ? missing : Saturate((value - offset) / factor);
         }
     };
 

@@ -23,16 +23,26 @@ double SavedTimeMultiplier(const CComtradeHeader& header) {
     const double origin = StampOrigin(header);
     const double span = std::max(std::abs(times.back() - origin), std::abs(times.front() - origin)) * 1e6;
     const auto fits = [&](double multiplier) { return span / multiplier <= std::numeric_limits<std::int32_t>::max(); };
-    const auto tooClose = [](double earlier, double later) { return TruncateTicks((later - earlier) * 1e6) == 0; };
+    // Times that come from stamps must stay apart, or the saved stamps would not advance.
+    const auto mergesTimes = [&](double multiplier) {
+        const auto stamp = [&](double time) { return std::rint((time - origin) * 1e6 / multiplier); };
+        return header.m_TimestampMode && std::ranges::adjacent_find(times, [&](double a, double b) {
+                                             return stamp(a) >= stamp(b);
+                                         }) != times.end();
+    };
 
     // The multiplier that the record was read with gives back its very stamps, if the times came from stamps.
     const double own = header.m_TimeMultiplier;
-    if (header.m_TimestampMode && own > 0 && fits(own) &&
-        (!fits(1) || std::ranges::adjacent_find(times, tooClose) != times.end()) && AreWholeTicks(times, origin, own))
+    if (header.m_TimestampMode && own > 0 && fits(own) && AreWholeTicks(times, origin, own) &&
+        (!fits(1) || mergesTimes(1) || !AreWholeTicks(times, origin, 1)))
         return own;
 
     double multiplier = 1;
     while (std::isfinite(span) && !fits(multiplier))
         multiplier *= 10;
+    // Finer units, down to a picosecond, for times closer than a microsecond.
+    constexpr double kFinest = 1e-6;
+    while (multiplier > kFinest && mergesTimes(multiplier) && fits(multiplier / 10))
+        multiplier /= 10;
     return multiplier;
 }

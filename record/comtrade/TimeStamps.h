@@ -17,5 +17,6 @@ inline double StampOrigin(const CComtradeHeader& header) {
     return header.m_TimestampMode || header.m_SampleTimes.empty() ? 0 : header.m_SampleTimes.front();
 }
 
-/// The microseconds per unit of the stamps that are saved: 1, unless 32 bits of them cannot tell the times apart.
+/// The microseconds per unit of the stamps that are saved, which are rounded to whole units: 1, unless 32 bits of them
+/// cannot tell the times apart, or the times came from stamps of a finer unit that it would not give back.
 double SavedTimeMultiplier(const CComtradeHeader& header);

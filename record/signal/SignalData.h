@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <utility>
@@ -13,6 +14,9 @@
 #include "record/signal/SignalID.h"
 
 class CRecordBase;
+
+/// The value of a sample that is missing: no number. Curves break there, and extremes pass over it.
+constexpr double kMissingValue = std::numeric_limits<double>::quiet_NaN();
 
 /// How the value between two samples is found.
 enum class CalcMode { Linear, Step };

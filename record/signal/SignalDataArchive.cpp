@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "record/ArchiveArray.h"
 #include "record/signal/SignalData.h"
@@ -8,27 +9,47 @@ namespace {
 constexpr std::int32_t kArchiveVersion = 1;
 constexpr std::size_t kShortestIdentifier = 18;
 
-/// Each value becomes one of 65536 steps from the smallest to the largest, rounded down.
+constexpr std::uint16_t kMissingWord = 0xFFFF;
+
+/// Each value becomes one of 65536 steps from the smallest to the largest, rounded down. Where samples are missing, the
+/// steps count down from the largest by a negative scale, so that the largest word is free to mark them; a reader that
+/// does not know this mark still reads every other value right.
 void StoreValues(CArchive& archive, const std::vector<double>& values) {
-    double scale = 0;
-    double offset = 0;
-    if (!values.empty()) {
-        const auto range = std::ranges::minmax(values);
-        offset = range.min;
-        scale = (range.max - range.min) * (1.0 / 65535);
+    bool hasMissing = false;
+    double smallest = HUGE_VAL;
+    double largest = -HUGE_VAL;
+    for (const double value : values) {
+        hasMissing = hasMissing || std::isnan(value);
+        smallest = std::min(smallest, value);
+        largest = std::max(largest, value);
+    }
+    if (smallest > largest)
+        smallest = largest = 0;
+    double scale = (largest - smallest) * (1.0 / 65535);
+    double offset = smallest;
+    if (hasMissing) {
+        scale = largest == smallest ? -1 : -(largest - smallest) / (kMissingWord - 1);
+        offset = largest;
     }
     archive << scale << offset;
     archive.WriteCount(values.size());
-    for (const double value : values)
-        archive << Saturate<std::uint16_t>(scale != 0 ? (value - offset) / scale : 0);
+    for (const double value : values) {
+        if (std::isnan(value))
+            archive << kMissingWord;
+        else
+            archive << Saturate<std::uint16_t>(scale != 0 ? (value - offset) / scale : 0);
+    }
 }
 
 void LoadValues(CArchive& archive, std::vector<double>& values) {
     const auto scale = archive.Read<double>();
     const auto offset = archive.Read<double>();
+    const bool marksMissing = scale < 0;
     values.resize(archive.ReadCount(sizeof(std::uint16_t)));
-    for (double& value : values)
-        value = archive.Read<std::uint16_t>() * scale + offset;
+    for (double& value : values) {
+        const auto word = archive.Read<std::uint16_t>();
+        value = marksMissing && word == kMissingWord ? kMissingValue : word * scale + offset;
+    }
 }
 
 void ExchangeIdentifiers(CArchive& archive, std::vector<CSignalID>& ids) {

@@ -111,7 +111,8 @@ bool CSignalData::GetSignalData(double time, double& value, bool angle) const {
         const auto interpolate = angle ? InterpolateAngle : Interpolate;
         value = interpolate(TimeAt(index), m_values[index], TimeAt(index + 1), m_values[index + 1], time);
     }
-    return true;
+    // Beside a missing sample, a curve has no value.
+    return !std::isnan(value);
 }
 
 bool CSignalData::SetSignalData(double time, double value) {
@@ -167,8 +168,11 @@ bool CSignalData::GetPrevSignalData(double& time, double& value) const {
     return MoveTo(m_currentIndex - 1, time, value);
 }
 
+/// Missing samples are passed over. Where all are missing, both extremes are missing too.
 CSignalData::Extremes CSignalData::FindExtremes(int first, int last) const {
     const double* values = m_values.data();
+    while (first < last && std::isnan(values[first]))
+        ++first;
     double minimum = values[first];
     double maximum = minimum;
     int minimumIndex = first;
@@ -185,6 +189,7 @@ CSignalData::Extremes CSignalData::FindExtremes(int first, int last) const {
     return {{TimeAt(minimumIndex), minimum}, {TimeAt(maximumIndex), maximum}};
 }
 
+/// False where the signal has no sample, or only missing ones.
 bool CSignalData::GetMinMaxSignalData(double from, double to, double& value, double& time, bool max) const {
     const int last = SampleCount() - 1;
     if (last < 0) {
@@ -200,9 +205,10 @@ bool CSignalData::GetMinMaxSignalData(double from, double to, double& value, dou
     const auto indexOf = [&](double limit) { return std::clamp(GetPreviousIndex(limit), 0, last); };
     const Extremes extremes = from == to ? *m_extremes : FindExtremes(indexOf(from), indexOf(to));
     const Sample& sample = max ? extremes.maximum : extremes.minimum;
-    value = sample.value;
+    const bool isMissing = std::isnan(sample.value);
+    value = isMissing ? 0 : sample.value;
     time = sample.time;
-    return true;
+    return !isMissing;
 }
 
 /// Moves the iteration to the first sample that is noticeably later than the time, and gives its value.

@@ -83,6 +83,15 @@ TEST(RecordArchive, RecordComesBackWithPackedValues) {
     EXPECT_THAT(ValuesOf(loaded, 4), IsNear({0, 32767 * 10.0 / 65535, 10}));
     EXPECT_TRUE(loaded.GetSignalData(4)->CheckVType(ValueType::Instantaneous));
     EXPECT_EQ(LoadFrom<CRecordBase>(Store(record, false), false).GetSignalDataCount(), 0);
+
+    // Missing samples come back as missing, the others within a step.
+    constexpr double kNone = kMissingValue;
+    const std::vector<Numbers> withGaps = {{kNone, 4, 10, kNone, 5}, {kNone, 3, 3}, {kNone, kNone}};
+    for (const Numbers& values : withGaps)
+        AddSamples(record, 1600 + CountOf(record.Signals()), ValueType::Instantaneous, values);
+    const auto gaps = LoadFrom<CRecordBase>(Store(record, true), true);
+    for (std::size_t index = 0; index < withGaps.size(); ++index)
+        EXPECT_THAT(ValuesOf(gaps, Saturate(5 + index)), IsNearOrMissing(withGaps[index], 6 / 65534.0));
 }
 
 TEST(RecordArchive, DamageIsAFormatErrorOrHarmless) {

@@ -84,7 +84,7 @@ TEST(ComtradeRead, FollowsTheRulesOf1991) {
     EXPECT_EQ(record.GetSignalData(0)->GetConversionFactor(false), 0.001);
     EXPECT_EQ(record.GetSignalData(1)->GetChannelInfo().secondary, 100);
     EXPECT_EQ(record.GetSignalData(2)->GetChannelInfo().normalState, 1);
-    EXPECT_THAT(ValuesOf(record, 0), IsNear({0, 99999 * 20 + 500}));
+    EXPECT_THAT(ValuesOf(record, 0), IsNearOrMissing({kMissingValue, 99999 * 20 + 500}));
     EXPECT_THAT(ValuesOf(record, 1), ElementsAre(3, -4));
 }
 
@@ -106,14 +106,23 @@ TEST(ComtradeRead, RefusesBadConfigurations) {
                               {"kA,0.001", "kA,x0.001"},
                               {"kA,0.001,0", "kA,0.001,nan"},
                               {"kA,0.001,0", "kA,0.001,offset"},
+                              {"kA,0.001", "kA,0x10"},
+                              {"kA,0.001", "kA,1.5abc"},
+                              {"kA,0.001", "kA,2x"},
+                              {"kA,0.001", "kA,-1e400"},
+                              {"kA,0.001,0", "kA,0.001,1e309"},
                               {"|ASCII|1.0", ""},
                               {"|50|", "|\n50|"}};
     for (const auto& c : cases)
         EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg(c[0], c[1]), BlankLines::EndText)) << c[1];
 }
 
-TEST(ComtradeRead, FrequencyMayBeLeftBlank) {
+TEST(ComtradeRead, FrequencyAndScalingMayBeLeftBlank) {
     EXPECT_TRUE(CRecordBase().ReadConfiguration(SmallCfg("|50|", "||"), BlankLines::EndText));
+    CRecordBase record;
+    ASSERT_TRUE(record.ReadConfiguration(SmallCfg("kA,0.001,0", "kA,, "), BlankLines::EndText));
+    EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().factorA, 0);
+    EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().offsetB, 0);
 }
 
 TEST(ComtradeRead, MultiplierDefaultsToOne) {
@@ -137,11 +146,11 @@ TEST(ComtradeRead, AsciiDataCases) {
         std::string dat;
         Numbers values;  ///< None when the read fails.
     } cases[] = {
-        {"1,0,1,0,0|2,0,99999,0,0|2,0,999999,0,0", {1, 0, 999999}},
+        {"1,0,1,0,0|2,0,99999,0,0|2,0,999999,0,0", {1, kMissingValue, 999999}},
         {"1,0,1,0,0||2,0,2,0,0", {1}},
         {"1,0,1,0,0|\x1A", {1}},
-        {"1,0|2,,0,,2,0,0", {0, 2}},
-        {" 1 ,0,0000000000007 ,0,0|2,0,99999999999,0,0", {7, 2147483647}},
+        {"1,0|2,,0,,2,0,0", {kMissingValue, 0}},
+        {" 1 ,0,0000000000007 ,0,0|2,0,99999999999,0,0", {7, kMissingValue}},
         {"1,0," + std::string(1000, ' ') + "3,0,0", {3}},
         {"1,0,1,0,0|2,0,2,0", {}},
         {"1,0,1,0,0|3,0,1,0,0|2,0,1,0,0", {}},
@@ -154,20 +163,23 @@ TEST(ComtradeRead, AsciiDataCases) {
         CRecordBase record;
         ASSERT_EQ(Load(record, SmallCfg(), Lines(c.dat)), !c.values.empty());
         if (!c.values.empty()) {
-            EXPECT_THAT(ValuesOf(record, 0), IsNear(c.values));
+            EXPECT_THAT(ValuesOf(record, 0), IsNearOrMissing(c.values));
         }
     }
 }
 
-TEST(ComtradeRead, BinaryMarkersRepeatOnlyInUnsignedChannels) {
+TEST(ComtradeRead, BinaryMarkersAreMissingSamples) {
+    constexpr double kNone = kMissingValue;
     const std::string dat = BinaryData({{0x8000, 0x8000, 1}, {3, 0xFFFF, 1}, {0x8000, 0x7FFF, 3}, {0xFFFF, 0, 1}});
     CRecordBase record;
     ASSERT_TRUE(Load(record, BinaryCfg("1997", "1|1000,4"), dat));
-    EXPECT_THAT(ValuesOf(record, 0), ElementsAre(0, 7, 7, 131071));
-    EXPECT_THAT(ValuesOf(record, 1), ElementsAre(-32768, -1, 32767, 0));
+    EXPECT_THAT(ValuesOf(record, 0), IsNearOrMissing({kNone, 7, kNone, 131071}));
+    EXPECT_THAT(ValuesOf(record, 1), IsNearOrMissing({kNone, -1, 32767, 0}));
     EXPECT_THAT(TimesOf(record, 2), IsNear({0, 0.003}));
+    // Before 1997 only unsigned channels have a marker.
     ASSERT_TRUE(Load(record, BinaryCfg("", "1|1000,4"), dat));
-    EXPECT_THAT(ValuesOf(record, 0), ElementsAre(65537, 7, 65537, 65537));
+    EXPECT_THAT(ValuesOf(record, 0), IsNearOrMissing({65537, 7, 65537, kNone}));
+    EXPECT_THAT(ValuesOf(record, 1), IsNearOrMissing({-32768, -1, 32767, 0}));
 }
 
 TEST(ComtradeRead, TheDataDecidesTheLength) {

@@ -133,7 +133,9 @@ TEST_F(ComtradeSave, CopesWithIrregularSignals) {
     AddSamples(m_record, 1001, ValueType::Instantaneous, {1, 2, 3, 4, 5, 1e9});
     SaveAndReload();
     EXPECT_EQ(m_reloaded.GetHeader().m_StationName, "a b  c");
-    EXPECT_THAT(ValuesOf(m_reloaded, 0), IsNear({100, 101, 0, 0, 0}, 0.002));
+    // What a signal lacks is saved as missing.
+    EXPECT_THAT(ValuesOf(m_reloaded, 0),
+                IsNearOrMissing({100, 101, kMissingValue, kMissingValue, kMissingValue}, 0.002));
     EXPECT_THAT(ValuesOf(m_reloaded, 1), IsNear({1, 2, 3, 4, 5}, 0.0001));
     EXPECT_THAT(TimesOf(m_reloaded, 2), IsNear({.001, .002, .006}));
     EXPECT_THAT(ValuesOf(m_reloaded, 2), ElementsAre(1, 0, 0));

@@ -19,6 +19,11 @@ inline auto IsNear(const Numbers& expected, double tolerance = 1e-9) {
     return testing::Pointwise(testing::DoubleNear(tolerance), expected);
 }
 
+/// As IsNear, where a missing sample (NaN) matches only a missing one.
+inline auto IsNearOrMissing(const Numbers& expected, double tolerance = 1e-9) {
+    return testing::Pointwise(testing::NanSensitiveDoubleNear(tolerance), expected);
+}
+
 /// Text in which "|" ends a line.
 inline std::string Lines(std::string_view text, std::string_view lineEnd = "\r\n") {
     std::string result;

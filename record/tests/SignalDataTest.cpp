@@ -98,6 +98,22 @@ TEST_F(SignalData, ExtremesFollowEveryChange) {
     EXPECT_EQ(Extreme(copy, 0, 0, true), TimeAndValue(0, 0));
 }
 
+TEST_F(SignalData, MissingSamplesHaveNoValueAndNoExtreme) {
+    constexpr double kNone = kMissingValue;
+    const CSignalData& signal = Add(kInstant, {kNone, 7, kNone, -2, 3, kNone});
+    EXPECT_EQ(Extreme(signal, 0, 0, true), TimeAndValue(1, 7));
+    EXPECT_EQ(Extreme(signal, 0, 0, false), TimeAndValue(3, -2));
+    EXPECT_EQ(Extreme(signal, 3.5, 5, true), TimeAndValue(4, 3));
+    EXPECT_EQ(ValueAt(signal, 3.5), 0.5);
+    for (const double time : {0.0, 1.5, 2.0, 5.0})
+        EXPECT_EQ(ValueAt(signal, time), std::nullopt) << time;
+
+    CPacketTimeSignal packet;
+    EXPECT_FALSE(signal.GetMinMaxData(2, 2.5, kInstant, packet, true));
+    EXPECT_FALSE(Add(kInstant, {kNone, kNone}).GetMinMaxData(0, 0, kInstant, packet, false));
+    EXPECT_EQ(packet.value, 0);
+}
+
 TEST_F(SignalData, FindsTheLocalExtremeBeforeATime) {
     const CSignalData& signal = Add(kInstant, {9, 1, 5, 2, 0, 3});
     const struct {

@@ -24,7 +24,7 @@ constexpr double kFullScale = 32768;
 constexpr double kLineFrequency = 50;
 constexpr int kFirstYearOf20thCentury = 90;
 
-/// A time as the device stores it, with a two-digit year.
+/// A time as the device stores it, with the century added to its two-digit year.
 struct DeviceTime {
     CivilTime civil;
     std::int64_t microsecond = 0;
@@ -34,9 +34,13 @@ void SetStamp(CComtradeHeader& header, int which, const DeviceTime& time) {
     header.SetTimeStamp(which, time.civil, static_cast<double>(time.microsecond) / kMicrosecondsPerSecond);
 }
 
-/// The result has a four-digit year; none when it lies outside the calendar.
+/// The device's years run from 1990 to 2089.
+int FullDeviceYear(int twoDigits) {
+    return twoDigits + (twoDigits < kFirstYearOf20thCentury ? 2000 : 1900);
+}
+
+/// None when the result lies outside the calendar.
 std::optional<DeviceTime> SubtractMicroseconds(DeviceTime time, std::uint64_t span) {
-    time.civil.year += time.civil.year < kFirstYearOf20thCentury ? 2000 : 1900;
     auto seconds = static_cast<std::int64_t>(span / kMicrosecondsPerSecond);
     time.microsecond -= static_cast<std::int64_t>(span % kMicrosecondsPerSecond);
     if (time.microsecond < 0) {
@@ -74,6 +78,8 @@ public:
             ReadAnalogChannel(channel);
         ReadTrigger();
         SetTimeBase();
+        // Times count from the trigger, as in a COMTRADE record.
+        m_record.SetOffset(m_header.GetStartOffset());
         m_header.m_TotalChannels = m_header.m_AnalogChannels + m_header.m_DigitalChannels;
         m_record.ResetSignalProperties();
     }
@@ -145,6 +151,8 @@ DeviceTime CDcfReader::ReadTime(int extraMicroseconds) {
     time.civil.second = static_cast<int>(ofMinute / kMicrosecondsPerSecond);
     for (int* field : {&time.civil.minute, &time.civil.hour, &time.civil.day, &time.civil.month, &time.civil.year})
         *field = m_reader.Read<std::uint8_t>();
+    // Once, here, so that the start, the trigger and a saved copy share one century.
+    time.civil.year = FullDeviceYear(time.civil.year);
     return time;
 }
 

@@ -58,7 +58,7 @@ TEST_F(RecordTest, ASecondLoadKeepsOnlyTheHeaderText) {
     const std::string dcf = WriteDcf(fault);
     ASSERT_TRUE(record.Load([&](CRecordBase& fresh) { return ParseDcf(fresh, AsBytes(dcf)); }));
     EXPECT_EQ(record.GetSignalCount(), 12);
-    EXPECT_EQ(record.GetOffset(), 0);
+    EXPECT_NEAR(record.GetOffset(), -fault.TimeOf(fault.triggerSample), 1e-9);
     EXPECT_EQ(record.GetHDRFile(), "early");
 }
 
@@ -92,6 +92,19 @@ TEST_F(RecordTest, NominalItemsOnlyWidenTheRange) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(RangeOfCurrent(c.primaryRating, c.settings), c.range) << c.primaryRating << c.settings;
+}
+
+TEST_F(RecordTest, RangesPassOverMissingSamples) {
+    const ComtradeFiles files = {
+        "S,D,1997\r\n2,2A,0D\r\n1,IL1,,,A,1,0,0,-9,9,1,1,S\r\n2,IL2,,,A,1,0,0,-9,9,1,1,S\r\n50\r\n1\r\n1000,4\r\n"
+        "01/01/2024,00:00:00\r\n01/01/2024,00:00:00\r\nASCII\r\n1\r\n",
+        "1,0,,\r\n2,1000,4,x\r\n3,2000,99999,\r\n4,3000,6,\r\n", ""};
+    ASSERT_TRUE(Load(files));
+    record.BuildViewData();
+    const auto& diagrams = record.GetSignalViewData().Diagrams();
+    ASSERT_EQ(diagrams.size(), 3u);
+    EXPECT_EQ(diagrams[1].range, (SignalRange{{0, 6}, {0, 6}}));
+    EXPECT_EQ(diagrams[2].range, SignalRange());
 }
 
 TEST_F(RecordTest, TheSampleRateIsTheFirstOrTheMean) {

@@ -58,8 +58,9 @@ TEST_F(DcfReaderTest, ReadsAFileWrittenByHand) {
     EXPECT_EQ(record.GetHeader().m_TotalChannels, 3);
     EXPECT_THAT(record.GetHeader().m_SampleRates, ElementsAre(1000));
     EXPECT_THAT(record.GetHeader().m_SectionEndTimes, ElementsAre(0.001));
-    EXPECT_EQ(Stamp(kStartStamp), "99-5-6 8:7:12.345000");
+    EXPECT_EQ(Stamp(kStartStamp), "1999-5-6 8:7:12.345000");
     EXPECT_EQ(Stamp(kTriggerStamp), Stamp(kStartStamp));
+    EXPECT_EQ(record.GetOffset(), 0);
 
     EXPECT_EQ(Name(0), "iL1");
     EXPECT_EQ(Signal(0).GetSignalID(), CSignalID::Make(0, 141, ValueType::Instantaneous, 0));
@@ -85,7 +86,7 @@ TEST_F(DcfReaderTest, ReadsTheFaultInEveryForm) {
                 EXPECT_EQ(Name(10), descriptions ? "Trip" : "Bin3");
                 EXPECT_THAT(record.GetHeader().m_SampleRates, ElementsAre(2000));
                 EXPECT_EQ(Stamp(kStartStamp), "2024-3-14 9:26:53.589000");
-                EXPECT_EQ(Stamp(kTriggerStamp), "24-3-14 9:26:53.701000");
+                EXPECT_EQ(Stamp(kTriggerStamp), "2024-3-14 9:26:53.701000");
             }
         }
     }
@@ -109,7 +110,8 @@ TEST_F(DcfReaderTest, ReadsALittleEndianFileWrittenByHand) {
     EXPECT_THAT(ToVector(Signal(2).Times()), ElementsAre(0.001, 0.002));
     EXPECT_THAT(ToVector(Signal(2).Values()), ElementsAre(1, 0));
     EXPECT_EQ(Stamp(kStartStamp), "1999-5-6 8:7:12.345007");
-    EXPECT_EQ(Stamp(kTriggerStamp), "99-5-6 8:7:12.347007");
+    EXPECT_EQ(Stamp(kTriggerStamp), "1999-5-6 8:7:12.347007");
+    EXPECT_EQ(record.GetOffset(), -0.002);
 }
 
 TEST_F(DcfReaderTest, TheHeaderTagAloneDecidesTheByteOrder) {
@@ -131,13 +133,15 @@ TEST_F(DcfReaderTest, TheStartLiesThePreTriggerSpanBeforeTheTrigger) {
         "\0\7\0\xFA"
         "\0\0\1\1"s;
     ASSERT_TRUE(Parse(kBody + trigger + char{89}));
-    EXPECT_EQ(Stamp(kTriggerStamp), "89-1-1 0:0:0.250007");
+    EXPECT_EQ(Stamp(kTriggerStamp), "2089-1-1 0:0:0.250007");
     EXPECT_EQ(Stamp(kStartStamp), "2088-12-31 23:59:58.750007");
     ASSERT_TRUE(Parse(kBody + trigger + char{90}));
     EXPECT_EQ(Stamp(kStartStamp), "1989-12-31 23:59:58.750007");
+    EXPECT_EQ(Stamp(kTriggerStamp), "1990-1-1 0:0:0.250007");
+    EXPECT_EQ(record.GetOffset(), -1.5);
 
     ASSERT_TRUE(Parse(Patched(kBody, kMultiplierOffset, "\xFF\xFF\xFF\xFF") + trigger + char{90}));
-    EXPECT_EQ(Stamp(kStartStamp), "99-5-6 8:7:12.345000") << "a start before 1970 leaves the header's";
+    EXPECT_EQ(Stamp(kStartStamp), "1999-5-6 8:7:12.345000") << "a start before 1970 leaves the header's";
 }
 
 TEST_F(DcfReaderTest, ChannelsOfOneTypeGoToSuccessiveNodes) {
@@ -238,6 +242,7 @@ TEST_F(DcfReaderTest, AFileMayOnlyBeCutBeforeItsTail) {
 
 TEST_F(DcfReaderTest, WhatIsReadCanBeSavedAsComtrade) {
     ASSERT_TRUE(Parse(WriteDcf(fault, {.timeMultiplier = 5})));
+    EXPECT_NEAR(record.GetOffset(), -0.112, 1e-6);
     const TempFolder folder;
     ASSERT_TRUE(record.SaveComtrade(folder / "saved"));
     ASSERT_TRUE(Fresh().OpenComtrade(folder / "saved", ""));
@@ -255,4 +260,45 @@ TEST_F(DcfReaderTest, ASavedFaultKeepsItsTriggerAcrossMidnight) {
     ASSERT_TRUE(record.SaveComtrade(folder / "saved"));
     ASSERT_TRUE(Fresh().OpenComtrade(folder / "saved", ""));
     EXPECT_NEAR(record.GetOffset(), -0.112, 1e-6);
+}
+
+TEST_F(DcfReaderTest, TimesCountFromTheTriggerAndKeepTheirCenturyWhenSaved) {
+    // The trigger 2 ms after the first sample, at the turn of a year, in the last and the first year of the device.
+    for (const int year : {2088, 1990}) {
+        SCOPED_TRACE(year);
+        fault = MakeEarthFault({.analogChannels = 1, .binaryChannels = 1, .sections = {{1000, 10}}});
+        fault.start = {{year, 12, 31, 23, 59, 59}, 999'000};
+        fault.triggerSample = 2;
+        ASSERT_TRUE(Parse(WriteDcf(fault)));
+        EXPECT_EQ(record.GetOffset(), -0.002);
+        EXPECT_EQ(record.GetHeader().m_Year, (std::array{year, year + 1}));
+
+        const TempFolder folder;
+        for (const int revision : {1997, 1991}) {
+            record.GetHeader().m_Revision = revision;
+            ASSERT_TRUE(record.SaveComtrade(folder / "saved"));
+            CRecordBase saved;
+            ASSERT_TRUE(saved.OpenComtrade(folder / "saved", ""));
+            EXPECT_EQ(saved.GetOffset(), -0.002);
+            // The form of 1991 has two digits, which are read by the rule that below 70 is 20xx.
+            const int offCentury = revision == 1991 && year > 2069 ? 100 : 0;
+            EXPECT_EQ(FullYear(saved.GetHeader().m_Year[kStartStamp]), year - offCentury);
+            EXPECT_EQ(FullYear(saved.GetHeader().m_Year[kTriggerStamp]), year + 1 - offCentury);
+        }
+    }
+}
+
+TEST_F(DcfReaderTest, AShortChannelIsSavedWithMissingSamples) {
+    SetChannels({{1, {7}}, {2, {1, 2, 3}}});
+    ASSERT_TRUE(Parse(WriteDcf(fault, {.compressed = true})));
+    const TempFolder folder;
+    for (const ComtradeFileType type : {ComtradeFileType::Ascii, ComtradeFileType::Binary}) {
+        record.GetHeader().m_FileType = type;
+        ASSERT_TRUE(record.SaveComtrade(folder / "saved"));
+        CRecordBase saved;
+        ASSERT_TRUE(saved.OpenComtrade(folder / "saved", ""));
+        EXPECT_THAT(ToVector(saved.Signals()[0]->Values()),
+                    testing::Pointwise(testing::NanSensitiveDoubleEq(), {7.0, kMissingValue, kMissingValue}));
+        EXPECT_THAT(ToVector(saved.Signals()[1]->Values()), testing::Pointwise(testing::DoubleNear(1e-4), {1, 2, 3}));
+    }
 }
