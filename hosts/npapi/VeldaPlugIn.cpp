@@ -94,13 +94,20 @@ void CVeldaPlugIn::OnStreamDone(ReceivedFile file) {
     m_settings.PassTo(*frame);
 }
 
-/// Either half of a COMTRADE pair is only held.
+/// Either half of a COMTRADE pair is only held. A file of a record that did not arrive is told, and the other half of
+/// its pair dropped; a header text is no record, and a set may have none.
 void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
     if (file.outOfMemory)
         return frame.TellRecordNotLoaded();
     const std::string url = file.url;
     const std::string ending = ToLower(url.substr(url.size() - std::min(url.size(), kEndingLength)));
-    if (ending == ".dcf") {
+    if (file.broken) {
+        if (ending == ".dcf" || ending == ".ztf" || ending == ".cfg" || ending == ".dat") {
+            m_cfg.reset();
+            m_dat.reset();
+            frame.TellRecordNotLoaded();
+        }
+    } else if (ending == ".dcf") {
         frame.ParseStream(file.Bytes(), url);
     } else if (ending == ".ztf") {
         frame.SetZTFFile(file.Bytes(), url);

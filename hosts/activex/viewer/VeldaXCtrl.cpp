@@ -39,7 +39,7 @@ const DispatchTable<CVeldaXCtrl>& CVeldaXCtrl::Members() {
 CVeldaXCtrl::CVeldaXCtrl() : CActiveXDocControl(kClass, kVeldaXIds.page) {}
 
 CRecordDataPath CVeldaXCtrl::MakeDataPath() {
-    return CRecordDataPath([this] { OnFileReceived(); });
+    return CRecordDataPath([this](bool completed) { OnFileReceived(completed); });
 }
 
 void CVeldaXCtrl::DoPropExchange(CPropExchange& exchange) {
@@ -63,9 +63,11 @@ void CVeldaXCtrl::OnCreateFrame() {
     RequestDrawing();  // For the files that came before the window.
 }
 
-void CVeldaXCtrl::OnFileReceived() {
+/// A download that failed leaves the state as it was, so that a page can tell the two apart.
+void CVeldaXCtrl::OnFileReceived(bool completed) {
     const auto alive = KeepAlive();
-    SetReadyState(READYSTATE_COMPLETE);
+    if (completed)
+        SetReadyState(READYSTATE_COMPLETE);
     InvalidateControl();
     RequestDrawing();
 }
@@ -83,7 +85,7 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
     const ScopedValue handingOver(m_handingOver, true);
 
     for (;;) {
-        if (TakeLackOfMemory()) {
+        if (TakeFailure()) {
             HandOver([](CMainFrame& frame) { frame.TellRecordNotLoaded(); });
         } else if (const auto src = m_src.TakeFile()) {
             HandOver([&](CMainFrame& frame) { frame.ParseStream(src->bytes, src->path); });
@@ -100,12 +102,16 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
     }
 }
 
-/// Files of one record that the memory could not hold are told once.
-bool CVeldaXCtrl::TakeLackOfMemory() {
-    bool lacked = false;
-    for (CRecordDataPath* path : {&m_src, &m_cfg, &m_dat, &m_hdr, &m_ztf})
-        lacked |= path->TakeLackOfMemory();
-    return lacked;
+/// The failed downloads of one record are told once. A header text that did not arrive is told only where the memory
+/// could not hold it: a set may have none.
+bool CVeldaXCtrl::TakeFailure() {
+    bool failed = m_hdr.TakeLackOfMemory();
+    m_hdr.TakeFailure();
+    for (CRecordDataPath* path : {&m_src, &m_cfg, &m_dat, &m_ztf}) {
+        failed |= path->TakeLackOfMemory();
+        failed |= path->TakeFailure();
+    }
+    return failed;
 }
 
 /// An exception costs this record only.
