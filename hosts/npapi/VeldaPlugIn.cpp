@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::size_t kEndingLength = 4;
 
+std::string WithoutEnding(const std::string& url) {
+    return ToLower(url.substr(0, url.size() - std::min(url.size(), kEndingLength)));
+}
+
 /// The view is the viewer's frame, and the browser's window becomes its window.
 class CVeldaPlugInView : public CPluginView, public CMainFrame {
 public:
@@ -89,8 +93,15 @@ void CVeldaPlugIn::OnStreamDone(ReceivedFile file) {
     HandOver(std::move(file), *frame);
     if (lifetime.expired())
         return;
-    if (m_cfg && m_dat)
-        frame->ParseStream(std::exchange(m_cfg, {})->Bytes(), std::exchange(m_dat, {})->Bytes(), url);
+    if (m_cfg && m_dat) {
+        const std::string set = WithoutEnding(m_dat->url);
+        const bool loaded =
+            frame->ParseStream(std::exchange(m_cfg, {})->Bytes(), std::exchange(m_dat, {})->Bytes(), url);
+        if (lifetime.expired())
+            return;
+        // The header text that it asked for belongs to no record shown.
+        m_refusedSet = loaded ? "" : set;
+    }
     m_settings.PassTo(*frame);
 }
 
@@ -112,7 +123,8 @@ void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
     } else if (ending == ".ztf") {
         frame.SetZTFFile(file.Bytes(), url);
     } else if (ending == ".hdr") {
-        frame.SetHDRFile(file.Bytes());
+        if (WithoutEnding(url) != std::exchange(m_refusedSet, {}))
+            frame.SetHDRFile(file.Bytes());
     } else if (ending == ".cfg") {
         m_cfg = std::move(file);
         RequestSibling(url, ".dat");
