@@ -88,10 +88,12 @@ TEST_F(Plugin, NeverShowsHalfARecord) {
     brokenOff.End(NPRES_NETWORK_ERR);
 
     // Some browsers end a connection that the server closed early as if it were complete.
+    Deliver(*instance, "x:fault.cfg", m_files.cfg);
     CPluginStream cutOff(*instance, "x:fault.dat", m_files.dat.size());
     EXPECT_TRUE(cutOff.Write(half));
     cutOff.End(NPRES_DONE);
     EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+    EXPECT_EQ(m_told, std::vector<std::string>(2, "The record could not be loaded."));
 }
 
 TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
@@ -155,6 +157,7 @@ TEST_F(Plugin, ShowsNothingOfADownloadThatBrokeOff) {
             EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent());
         else
             EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+        EXPECT_EQ(m_told.size(), delivery == Whole ? 0u : 1u);
     }
 }
 

@@ -129,14 +129,14 @@ void Run(const Options& options) {
     }
     if (window.IsClosed())
         return;
-    // The picture is taken also of a record that is not shown, so that one can see what is.
-    if (!options.snapshot.empty() && !CPicture(embedding.Window()).SavePng(options.snapshot))
-        throw std::runtime_error(options.snapshot + " could not be written");
     if (!options.record.empty() && !ShowsRecord(embedding.Window()))
         throw std::runtime_error((options.next.empty() ? options.record : options.next) +
                                  " is missing, or is no record that the viewer can read");
+
     if (options.snapshot.empty())
         std::ignore = PumpUntil([&] { return window.IsClosed(); }, INFINITE);
+    else if (!CPicture(embedding.Window()).SavePng(options.snapshot))
+        throw std::runtime_error(options.snapshot + " could not be written");
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ TEST(LeakTest, TheControlsKeepNothingOfADownloadOrASignal) {
         }
         return "file:///" + path;
     };
+    // The viewer tells of each record that fails.
+    const PopupWatcher user([](CWindow box) { PostCommand(box, IDOK); });
     const auto downloadInto = [&](const CDispatchDriver& viewer) {
         for (int download = 0; download < kDownloads; ++download) {
             viewer.Put("SRC", nextUrl());

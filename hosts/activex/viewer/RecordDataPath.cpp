@@ -28,3 +28,10 @@ void CRecordDataPath::Exchange(CPropExchange& exchange, const char* name, IUnkno
     if (exchange.IsLoading())
         Load(path, site);
 }
+
+void CRecordDataPath::Drop() {
+    m_download = nullptr;
+    m_file.reset();
+    m_lackedMemory = false;
+    m_failed = false;
+}

@@ -23,6 +23,9 @@ public:
     /// A path that is loaded starts its download.
     void Exchange(CPropExchange& exchange, const char* name, IUnknown* site);
 
+    /// Ends the download and forgets its file and its failure, but keeps the path.
+    void Drop();
+
     bool HasFile() const { return m_file.has_value(); }
     std::optional<File> TakeFile() { return std::exchange(m_file, std::nullopt); }
     /// Whether the memory could not hold the file of the path; asking forgets it.

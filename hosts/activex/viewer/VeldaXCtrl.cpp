@@ -102,16 +102,20 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
     }
 }
 
-/// The failed downloads of one record are told once. A header text that did not arrive is told only where the memory
-/// could not hold it: a set may have none.
+/// The failed downloads of one record are told once: where one half of a pair fails, the rest of its set is dropped.
+/// A header text that did not arrive is told only where the memory could not hold it, since a set may have none.
 bool CVeldaXCtrl::TakeFailure() {
-    bool failed = m_hdr.TakeLackOfMemory();
-    m_hdr.TakeFailure();
-    for (CRecordDataPath* path : {&m_src, &m_cfg, &m_dat, &m_ztf}) {
-        failed |= path->TakeLackOfMemory();
-        failed |= path->TakeFailure();
+    const auto failed = [](CRecordDataPath& path) {
+        const bool lackedMemory = path.TakeLackOfMemory();
+        return path.TakeFailure() || lackedMemory;
+    };
+    const bool pairFailed = failed(m_cfg) | failed(m_dat);
+    if (pairFailed) {
+        for (CRecordDataPath* path : {&m_cfg, &m_dat, &m_hdr})
+            path->Drop();
     }
-    return failed;
+    m_hdr.TakeFailure();
+    return pairFailed | m_hdr.TakeLackOfMemory() | failed(m_src) | failed(m_ztf);
 }
 
 /// An exception costs this record only.
