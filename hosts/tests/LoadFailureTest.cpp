@@ -50,8 +50,8 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"refused.cfg", {kNotLoaded}},  // And its header text is not taken either.
         {"cut.dcf", {kNotLoaded}},
-        {"missing.cfg", {kNotLoaded}},  // The server's error page, in a stream that fails.
-        {"page.html", {}},              // No record.
+        {"missing.cfg", {}},  // The browser hands the plug-in nothing of a request that failed.
+        {"page.html", {}},    // No record.
     };
     for (const auto& [name, told] : cases) {
         m_told.clear();
@@ -93,7 +93,7 @@ TEST_F(LoadFailure, TheControlTellsEachRecordOnceAndKeepsTheOneShown) {
         {"a data file that breaks off", {{"CFG", "fault.cfg"}, {"DAT", "cut.dat"}, {"HDR", "cut.hdr"}}},
         {"a missing pair", {{"CFG", "missing.cfg"}, {"DAT", "missing.dat"}}},
         {"a device file that breaks off", {{"SRC", "cut.dcf"}}},
-        {"a missing archive", {{"ZTF", "missing.ztf"}}},
+        {"a missing device file", {{"SRC", "missing.dcf"}}},
     };
     for (const auto& [what, files] : cases) {
         m_told.clear();

@@ -111,7 +111,7 @@ TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
         const char* what;
         std::size_t announced;
         std::size_t largestBlock;
-        bool told;
+        bool outOfMemory;
     };
     // Growing by halves asks for at most half as much again as it holds.
     const Case cases[] = {
@@ -125,10 +125,11 @@ TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
         {
             const ScopedValue memory(largestBlock, static_cast<std::uint32_t>(c.largestBlock));
             CPluginStream stream(*instance, "x:other.dcf", c.announced);
-            EXPECT_EQ(stream.Write(other), !c.told) << c.what;
+            EXPECT_EQ(stream.Write(other), !c.outOfMemory) << c.what;
             stream.End(NPRES_DONE);
         }
-        EXPECT_EQ(told, c.told ? std::vector{tellsIt} : std::vector<std::string>()) << c.what;
+        // A stream that ends short of its announcement is told as one that broke off.
+        EXPECT_EQ(told, std::vector{tellsIt}) << c.what;
         EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent()) << c.what;
     }
 
