@@ -126,3 +126,15 @@ TEST_F(LoadFailure, APageScriptIsToldOfARefusedRecord) {
     EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded});
     EXPECT_THAT(PeakShown(host.Window()), IsTheFaultCurrent());
 }
+
+// The stand-in browser counts no record as shown whose chart is empty, though the viewer holds one and would save it.
+TEST_F(LoadFailure, AnEmptyChartIsNoRecordShown) {
+    const auto control = EmbedViewerControl(m_server.UrlOf("fault.dcf"), {}, m_page);
+    WaitUntilLoaded(*control);
+    ASSERT_TRUE(ShowsRecord(control->Window()));
+    const CDispatchDriver chart = FindControl(control->Window());
+    chart.Put("NumDiagrams", 0);
+    EXPECT_FALSE(ShowsRecord(control->Window()));
+    chart.Put("NumSignals", 0);
+    EXPECT_FALSE(ShowsRecord(control->Window()));
+}
