@@ -75,12 +75,26 @@ CMainFrame::~CMainFrame() {
     RemoveViews();
 }
 
+/// What the user sees of a record, kept while another one is loaded in its place.
+struct CMainFrame::ShownRecord {
+    CRecordBase content;
+    CSignalViewData viewData;
+    CMeasureData measureData;
+    std::vector<bool> switchedOn;  // The chart's signals, in its order.
+};
+
 bool CMainFrame::ParseStream(std::string_view dcf, std::string_view url) {
-    return LoadDownload([&](CRecordBase& fresh) { return ParseDcf(fresh, AsBytes(dcf)); }, url);
+    if (LoadDownload([&](CRecordBase& fresh) { return ParseDcf(fresh, AsBytes(dcf)); }, url))
+        return true;
+    TellRecordNotLoaded();
+    return false;
 }
 
 bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::string_view url) {
-    return LoadDownload([&](CRecordBase& fresh) { return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat)); }, url);
+    if (LoadDownload([&](CRecordBase& fresh) { return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat)); }, url))
+        return true;
+    TellRecordNotLoaded();
+    return false;
 }
 
 bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::string_view hdr, std::string_view url) {
@@ -88,11 +102,16 @@ bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::st
         fresh.SetHDRFile(HeaderText(hdr));
         return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat));
     };
-    return LoadDownload(read, url);
+    if (LoadDownload(read, url))
+        return true;
+    TellRecordNotLoaded();
+    return false;
 }
 
+/// The archive's own errors say why it was refused; any other refusal is told as for the other formats.
 bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
-    // The frame may end under any of the boxes, also under the one that tells of a lack of memory.
+    // The frame may end under any of the boxes.
+    const CWndWatch watch(*this);
     const HWND window = Handle();
     std::vector<std::string> errors;
     const bool loaded = LoadDownload(
@@ -103,33 +122,75 @@ bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
         if (!window || IsWindow(window))
             MessageBoxA(window, error.c_str(), caption.c_str(), MB_OK | MB_ICONEXCLAMATION);
     }
+    if (!loaded && errors.empty() && (!window || watch.IsAlive()))
+        TellRecordNotLoaded();
     return loaded;
 }
 
-/// A file that is no record is passed over in silence, as a page may offer any. One that the memory cannot hold is
-/// told, since the user would otherwise wait in front of an empty viewer.
 bool CMainFrame::LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url) {
-    return TellingLackOfMemory([&] {
-        if (!m_record.Load(read))
+    return LoadRecord([&](CRecordBase& fresh) {
+        if (!read(fresh))
             return false;
-        m_record.SetFilename(FileNameFromUrl(url));
-        InitSignalView();
+        fresh.SetFilename(FileNameFromUrl(url));
         return true;
     });
 }
 
-/// Runs the work, and tells the user when memory runs out in it, here or in the chart; then the result is false. Other
-/// exceptions pass. This frame may end under the box.
-bool CMainFrame::TellingLackOfMemory(const std::function<bool()>& work) const {
+/// The record shown stays until the new one is read, and its views, the chart included, are built and filled. If any
+/// of that fails, or memory runs out in it, here or in the chart, the new record and its half-built chart go first,
+/// so that there is room again for the one that was shown. That comes back whole: its grouping, its cursors and
+/// the signals that were switched off. Then the answer is false; exceptions other than a lack of memory pass.
+bool CMainFrame::LoadRecord(const std::function<bool(CRecordBase&)>& read) {
+    std::optional<ShownRecord> shown;
     try {
-        return work();
-    } catch (const std::bad_alloc&) {
-    } catch (const CComError& error) {
-        if (error.Result() != E_OUTOFMEMORY)
+        CRecordBase fresh(m_recordContainer.get(), m_record.GetRecordID());
+        fresh.SetHDRFile(m_record.GetHDRFile());
+        if (!read(fresh))
+            return false;
+
+        const CSignalView* view = GetSignalView();
+        shown.emplace(CRecordBase(m_recordContainer.get(), m_record.GetRecordID()), m_record.GetSignalViewData(),
+                      m_record.GetMeasureData(), view ? view->GetSwitchedOn() : std::vector<bool>());
+        shown->content.TakeContent(std::move(m_record));
+        m_record.TakeContent(std::move(fresh));
+        InitSignalView();
+        return true;
+    } catch (...) {
+        if (shown)
+            ShowAgain(*shown);
+        try {
             throw;
+        } catch (const std::bad_alloc&) {
+        } catch (const CComError& error) {
+            if (error.Result() != E_OUTOFMEMORY)
+                throw;
+        }
     }
-    TellRecordNotLoaded();
     return false;
+}
+
+/// Should even the record that was shown find no room now, the viewer is left empty rather than half-built.
+void CMainFrame::ShowAgain(ShownRecord& shown) {
+    try {
+        m_record.TakeContent(std::move(shown.content));
+        m_record.GetSignalViewData() = shown.viewData;
+        LoadSettings();
+        if (CSignalView* view = GetSignalView()) {
+            RefreshViews();
+            view->BuildChart(shown.switchedOn);
+            m_record.GetMeasureData() = shown.measureData;
+            view->UpdateCursors();
+        } else {
+            m_record.GetMeasureData() = shown.measureData;
+        }
+    } catch (...) {
+        m_record.TakeContent(CRecordBase(m_recordContainer.get(), m_record.GetRecordID()));
+        try {
+            InitSignalView();
+        } catch (...) {
+            // An empty record needs next to no memory, and its chart none.
+        }
+    }
 }
 
 void CMainFrame::SetHDRFile(std::string_view text) {

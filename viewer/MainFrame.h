@@ -26,7 +26,8 @@ public:
     CMainFrame();
     ~CMainFrame() override;
 
-    // A hand-over that fails answers false and leaves the record and the views as they were.
+    // A hand-over that fails answers false, tells the user, and leaves the record and the views as they were: a file
+    // that no reader takes, one that runs out of memory as it is read, and a record whose chart finds no room.
 
     /// A file in the device format.
     bool ParseStream(std::string_view dcf, std::string_view url);
@@ -38,8 +39,8 @@ public:
     bool SetZTFFile(std::string_view archive, std::string_view url);
     /// Renews the settings and the record information, but not the chart. A server's error page counts as empty.
     void SetHDRFile(std::string_view text);
-    /// Tells the user that a record could not be loaded, as of one that the memory cannot hold, for a host whose
-    /// memory could not hold a file of it. The record shown stays. This frame may end under the message box.
+    /// Tells the user that a record could not be loaded, for a host whose download of one of its files failed or
+    /// found no memory. The record shown stays. This frame may end under the message box.
     void TellRecordNotLoaded() const;
 
     /// A chart of several pages is printed on a new page when the information fills more of the page than this.
@@ -71,7 +72,10 @@ protected:
 private:
     CSignalView* GetSignalView() const;
     CRecInfoFrame* GetInfoFrame() const;
+    struct ShownRecord;
     bool LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url);
+    bool LoadRecord(const std::function<bool(CRecordBase&)>& read);
+    void ShowAgain(ShownRecord& shown);
     void LoadSettings();
 
     // MainFrameCommands.cpp
@@ -82,7 +86,6 @@ private:
     void OnShowValues(bool primary);
     void FollowDisplayType();
     void ShowError(TextId text) const;
-    bool TellingLackOfMemory(const std::function<bool()>& work) const;
 
     std::unique_ptr<CRecordContainer> m_recordContainer;
     CRecord& m_record;

@@ -95,16 +95,11 @@ void CMainFrame::OnOpenComtrade() {
     const auto path = AskOpenFileName(ComtradePrompt(nullptr, m_lastPath));
     if (!path || !watch.IsAlive())
         return;
-    TellingLackOfMemory([&] {
-        if (!m_record.Load(
-                [&](CRecordBase& fresh) { return fresh.OpenComtrade(std::string(WithoutExtension(*path)), ""); })) {
-            TellRecordNotLoaded();
-            return false;
-        }
-        m_lastPath = *path;
-        InitSignalView();
-        return true;
-    });
+    if (!LoadRecord([&](CRecordBase& fresh) { return fresh.OpenComtrade(std::string(WithoutExtension(*path)), ""); })) {
+        TellRecordNotLoaded();
+        return;
+    }
+    m_lastPath = *path;
 }
 
 /// The configuration file that was written; none when the user cancelled or the saving failed.

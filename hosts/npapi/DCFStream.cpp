@@ -64,9 +64,15 @@ NPError CDCFStream::DestroyStream(NPReason reason) {
     }
     // A browser may end a connection that the server closed early as if it were complete.
     const bool whole = static_cast<std::uint32_t>(m_file.size) >= m_announced;
+    const std::string url = Stream().url ? Stream().url : "";
     if (reason == NPRES_DONE && !m_failed && m_file.size > 0 && whole) {
-        m_file.url = Stream().url ? Stream().url : "";
+        m_file.url = url;
         (*receiver)(std::move(m_file));
+    } else if (reason != NPRES_USER_BREAK) {
+        ReceivedFile word;
+        word.url = url;
+        word.broken = true;
+        (*receiver)(std::move(word));
     }
     return NPERR_NO_ERROR;
 }

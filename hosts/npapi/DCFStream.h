@@ -8,18 +8,20 @@ struct BrowserMemoryFreer {
     void operator()(char* block) const { NPN_MemFree(block); }
 };
 
-/// A whole file in the browser's memory, or word of one that the memory could not hold.
+/// A whole file in the browser's memory, or word of one that the memory could not hold or that did not arrive whole.
 struct ReceivedFile {
     std::string url;
     std::unique_ptr<char, BrowserMemoryFreer> block;
     std::int32_t size = 0;
-    bool outOfMemory = false;  ///< Then there are no bytes.
+    bool outOfMemory = false;  ///< Then there are no bytes, nor a URL.
+    bool broken = false;       ///< The stream ended short, empty or with an error; then there are no bytes.
 
     std::string_view Bytes() const { return {block.get(), static_cast<std::size_t>(size)}; }
 };
 
 /// Collects a stream whole, and hands it over only when it has ended normally with every byte that the browser
-/// announced. A stream that the memory cannot hold is told as it ends, however it ends.
+/// announced. A stream that the memory cannot hold is told as it ends, however it ends; one that ends otherwise is
+/// told as broken, unless the user or the plug-in stopped it.
 class CDCFStream : public CNetscapeStream {
 public:
     using Receiver = std::function<void(ReceivedFile)>;

@@ -9,6 +9,10 @@ namespace {
 
 constexpr std::size_t kEndingLength = 4;
 
+std::string WithoutEnding(const std::string& url) {
+    return ToLower(url.substr(0, url.size() - std::min(url.size(), kEndingLength)));
+}
+
 /// The view is the viewer's frame, and the browser's window becomes its window.
 class CVeldaPlugInView : public CPluginView, public CMainFrame {
 public:
@@ -89,23 +93,38 @@ void CVeldaPlugIn::OnStreamDone(ReceivedFile file) {
     HandOver(std::move(file), *frame);
     if (lifetime.expired())
         return;
-    if (m_cfg && m_dat)
-        frame->ParseStream(std::exchange(m_cfg, {})->Bytes(), std::exchange(m_dat, {})->Bytes(), url);
+    if (m_cfg && m_dat) {
+        const std::string set = WithoutEnding(m_dat->url);
+        const bool loaded =
+            frame->ParseStream(std::exchange(m_cfg, {})->Bytes(), std::exchange(m_dat, {})->Bytes(), url);
+        if (lifetime.expired())
+            return;
+        // The header text that it asked for belongs to no record shown.
+        m_refusedSet = loaded ? "" : set;
+    }
     m_settings.PassTo(*frame);
 }
 
-/// Either half of a COMTRADE pair is only held.
+/// Either half of a COMTRADE pair is only held. A file of a record that did not arrive is told, and the other half of
+/// its pair dropped; a header text is no record, and a set may have none.
 void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
     if (file.outOfMemory)
         return frame.TellRecordNotLoaded();
     const std::string url = file.url;
     const std::string ending = ToLower(url.substr(url.size() - std::min(url.size(), kEndingLength)));
-    if (ending == ".dcf") {
+    if (file.broken) {
+        if (ending == ".dcf" || ending == ".ztf" || ending == ".cfg" || ending == ".dat") {
+            m_cfg.reset();
+            m_dat.reset();
+            frame.TellRecordNotLoaded();
+        }
+    } else if (ending == ".dcf") {
         frame.ParseStream(file.Bytes(), url);
     } else if (ending == ".ztf") {
         frame.SetZTFFile(file.Bytes(), url);
     } else if (ending == ".hdr") {
-        frame.SetHDRFile(file.Bytes());
+        if (WithoutEnding(url) != std::exchange(m_refusedSet, {}))
+            frame.SetHDRFile(file.Bytes());
     } else if (ending == ".cfg") {
         m_cfg = std::move(file);
         RequestSibling(url, ".dat");

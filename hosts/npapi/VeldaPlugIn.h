@@ -29,4 +29,5 @@ private:
     std::deque<ReceivedFile> m_early;  // Those that ended before there was a view.
     std::optional<ReceivedFile> m_cfg;
     std::optional<ReceivedFile> m_dat;
+    std::string m_refusedSet;  // The URL without its ending of the pair that was refused last.
 };

@@ -19,10 +19,17 @@ TEST(Browser, WritesAPictureOrOneLineOfComplaint) {
         const std::string picture = SnapshotFolder() + "browser" + host + ".png";
         const std::string command = "browser " + host + " --snapshot \"" + picture + "\" WrapAfter=30 ";
         DeleteFileA(picture.c_str());
-        for (const std::string& record : {damaged, folder / "damaged.ztf", folder / "missing.cfg"}) {
+        // The viewer's messages are answered, and written before the complaint.
+        const std::pair<std::string, std::string> records[] = {
+            {damaged, "browser: told \"The record could not be loaded.\"\n"},
+            {folder / "damaged.ztf", "browser: told \"Zip error"},
+            {folder / "missing.cfg", host.empty() ? "" : "browser: told \"The record could not be loaded.\"\n"}};
+        for (const auto& [record, told] : records) {
             const ProgramResult result = RunProgram(command + '"' + record + '"');
             EXPECT_EQ(result.exitCode, 1u);
-            EXPECT_EQ(result.output, "browser: " + record + " is missing, or is no record that the viewer can read\n");
+            EXPECT_THAT(result.output, testing::StartsWith(told)) << record;
+            EXPECT_THAT(result.output, testing::EndsWith("browser: " + record +
+                                                         " is missing, or is no record that the viewer can read\n"));
         }
         EXPECT_FALSE(FileExists(picture));
 
@@ -43,10 +50,12 @@ TEST(Browser, KeepsAPageOffOverlongUrlsAndTheFilesOfThisMachine) {
         return "browser: " + record + " is missing, or is no record that the viewer can read\n";
     };
 
+    // With a picture to take, the browser answers the viewer's message of the refused file.
+    const std::string snapshot = " --snapshot \"" + folder / "page.png" + "\" ";
     for (const std::string& source : {ToUrl(folder / "local.dcf"), tooLong}) {
-        const ProgramResult result = RunProgram("browser --activex " + page + " \"SRC=" + source + '"');
+        const ProgramResult result = RunProgram("browser --activex" + snapshot + page + " \"SRC=" + source + '"');
         EXPECT_EQ(result.exitCode, 1u);
-        EXPECT_EQ(result.output, complaint(page));
+        EXPECT_EQ(result.output, "browser: told \"The record could not be loaded.\"\n" + complaint(page));
     }
     const ProgramResult result = RunProgram("browser " + tooLong);
     EXPECT_EQ(result.exitCode, 1u);

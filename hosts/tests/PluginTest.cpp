@@ -88,10 +88,12 @@ TEST_F(Plugin, NeverShowsHalfARecord) {
     brokenOff.End(NPRES_NETWORK_ERR);
 
     // Some browsers end a connection that the server closed early as if it were complete.
+    Deliver(*instance, "x:fault.cfg", m_files.cfg);
     CPluginStream cutOff(*instance, "x:fault.dat", m_files.dat.size());
     EXPECT_TRUE(cutOff.Write(half));
     cutOff.End(NPRES_DONE);
     EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+    EXPECT_EQ(m_told, std::vector<std::string>(2, "The record could not be loaded."));
 }
 
 TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
@@ -109,7 +111,7 @@ TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
         const char* what;
         std::size_t announced;
         std::size_t largestBlock;
-        bool told;
+        bool outOfMemory;
     };
     // Growing by halves asks for at most half as much again as it holds.
     const Case cases[] = {
@@ -123,10 +125,11 @@ TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
         {
             const ScopedValue memory(largestBlock, static_cast<std::uint32_t>(c.largestBlock));
             CPluginStream stream(*instance, "x:other.dcf", c.announced);
-            EXPECT_EQ(stream.Write(other), !c.told) << c.what;
+            EXPECT_EQ(stream.Write(other), !c.outOfMemory) << c.what;
             stream.End(NPRES_DONE);
         }
-        EXPECT_EQ(told, c.told ? std::vector{tellsIt} : std::vector<std::string>()) << c.what;
+        // A stream that ends short of its announcement is told as one that broke off.
+        EXPECT_EQ(told, std::vector{tellsIt}) << c.what;
         EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent()) << c.what;
     }
 
@@ -155,6 +158,7 @@ TEST_F(Plugin, ShowsNothingOfADownloadThatBrokeOff) {
             EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent());
         else
             EXPECT_EQ(PeakShown(instance->Window()), std::nullopt);
+        EXPECT_EQ(m_told.size(), delivery == Whole ? 0u : 1u);
     }
 }
 

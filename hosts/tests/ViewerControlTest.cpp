@@ -89,6 +89,7 @@ TEST_F(ViewerControl, APairThatFailsLeavesTheHeaderToo) {
     control->Script().Put("DAT", "fault.dat");
     WaitUntilLoaded(*control);
     EXPECT_EQ(InformationIn(control->Window()), before);
+    EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."});
 }
 
 TEST_F(ViewerControl, MayBeDestroyedUnderAnArchivesErrorBox) {
@@ -108,6 +109,8 @@ TEST_F(ViewerControl, ShowsNothingOfAFailedDownload) {
         WaitUntilLoaded(*control);
         EXPECT_EQ(PeakShown(control->Window()), std::nullopt) << name;
         EXPECT_EQ(control->Script().Get<int>("ReadyState"), readyState);
+        EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << name;
+        m_told.clear();
     }
 }
 

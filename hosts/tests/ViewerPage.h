@@ -7,6 +7,7 @@
 #include "samples/ZipWriter.h"
 #include "tools/browser/Pages.h"
 #include "tools/testing/Automation.h"
+#include "tools/testing/Desktop.h"
 #include "tools/testing/HttpServer.h"
 
 /// A page, and a server that has the same fault in each format.
@@ -43,6 +44,13 @@ protected:
 
     static std::string InformationIn(CWindow viewer) { return FindDescendant(viewer, "EDIT").GetText(); }
     std::string HeaderLine() const { return m_files.hdr.substr(0, m_files.hdr.find('\r')); }
+
+    /// What the message boxes told, which are answered as a user would. A test's own watcher takes them over.
+    std::vector<std::string> m_told;
+    const PopupWatcher m_user{[this](CWindow box) {
+        m_told.push_back(MessageText(box));
+        PostCommand(box, IDOK);
+    }};
 
     const SampleRecord m_fault = MakeEarthFault();
     const ComtradeFiles m_files = WriteComtrade(m_fault);

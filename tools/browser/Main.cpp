@@ -1,6 +1,7 @@
 // Stands in for a browser that loads plug-ins and controls: one window with one embedding.
 
 #include <cstdio>
+#include <set>
 #include <stdexcept>
 
 #include "platform/win/Resources.h"
@@ -10,7 +11,8 @@
 
 namespace {
 
-constexpr char kUsage[] = "usage: browser [--activex | --recorder] [--snapshot FILE.png] [RECORD] [name=value ...]";
+constexpr char kUsage[] =
+    "usage: browser [--activex | --recorder] [--snapshot FILE.png] [RECORD [--then RECORD]] [name=value ...]";
 constexpr CSize kPageSize{1100, 900};
 constexpr DWORD kLoadingTime = 300'000;
 constexpr DWORD kSettlingTime = 250;  // Toolbars update their buttons by timer.
@@ -20,6 +22,7 @@ struct Options {
     enum class Page { Plugin, ViewerControl, Recorder } page = Page::Plugin;
     std::string snapshot;
     std::string record;
+    std::string next;  ///< Named by the page once the first record has loaded.
     PageParameters parameters;
 };
 
@@ -39,6 +42,8 @@ Options ParseOptions(std::span<char*> arguments) {
             options.page = Options::Page::Recorder;
         else if (argument == "--snapshot" && i + 1 < arguments.size())
             options.snapshot = arguments[++i];
+        else if (argument == "--then" && i + 1 < arguments.size())
+            options.next = arguments[++i];
         else if (IsParameter(argument))
             options.parameters.emplace_back(argument.substr(0, equals), argument.substr(equals + 1));
         else if (options.record.empty() && !argument.starts_with("--"))
@@ -46,16 +51,23 @@ Options ParseOptions(std::span<char*> arguments) {
         else
             throw std::runtime_error(kUsage);
     }
-    if (options.record.empty() != (options.page == Options::Page::Recorder))
+    if (options.record.empty() != (options.page == Options::Page::Recorder) ||
+        (!options.next.empty() && options.record.empty()))
         throw std::runtime_error(kUsage);
     return options;
 }
 
-/// Nobody is there to answer while a picture is taken.
+/// Nobody is there to answer while a picture is taken; what the boxes said is written out.
 void CALLBACK DismissMessageBoxes(HWND, UINT, UINT_PTR, DWORD) {
+    constexpr int kMessageTextId = 0xFFFF;
+    static std::set<HWND> s_told;
     for (const HWND handle : WindowsOfThread()) {
-        if (const CWindow box(handle); box.HasClass("#32770"))
-            box.Post(WM_COMMAND, box.Item(IDNO).HasWindow() ? IDNO : IDCANCEL);
+        const CWindow box(handle);
+        if (!box.HasClass("#32770"))
+            continue;
+        if (s_told.insert(handle).second)
+            std::fprintf(stderr, "browser: told \"%s\"\n", box.Item(kMessageTextId).GetText().c_str());
+        box.Post(WM_COMMAND, box.Item(IDNO).HasWindow() ? IDNO : IDCANCEL);
     }
 }
 
@@ -79,7 +91,7 @@ public:
         }
     }
 
-    const IEmbedding& Embedding() const { return *m_embedding; }
+    IEmbedding& Embedding() const { return *m_embedding; }
     bool IsClosed() const { return m_closed; }
 
 private:
@@ -105,13 +117,21 @@ void Run(const Options& options) {
     if (!options.snapshot.empty())
         SetTimer(nullptr, 0, kDismissInterval, DismissMessageBoxes);
     const CBrowserWindow window(options);
-    const IEmbedding& embedding = window.Embedding();
-    std::ignore = PumpUntil([&] { return window.IsClosed() || !embedding.IsLoading(); }, kLoadingTime);
-    PumpFor(kSettlingTime);
+    IEmbedding& embedding = window.Embedding();
+    const auto load = [&] {
+        std::ignore = PumpUntil([&] { return window.IsClosed() || !embedding.IsLoading(); }, kLoadingTime);
+        PumpFor(kSettlingTime);
+    };
+    load();
+    if (!options.next.empty() && !window.IsClosed()) {
+        ShowNext(embedding, ToUrl(options.next));
+        load();
+    }
     if (window.IsClosed())
         return;
     if (!options.record.empty() && !ShowsRecord(embedding.Window()))
-        throw std::runtime_error(options.record + " is missing, or is no record that the viewer can read");
+        throw std::runtime_error((options.next.empty() ? options.record : options.next) +
+                                 " is missing, or is no record that the viewer can read");
 
     if (options.snapshot.empty())
         std::ignore = PumpUntil([&] { return window.IsClosed(); }, INFINITE);

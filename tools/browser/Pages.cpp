@@ -17,20 +17,35 @@ std::unique_ptr<CPluginInstance> EmbedPlugin(const CPluginModule& module, const 
     return instance;
 }
 
+namespace {
+
+/// The parameters that name a record's files, as the page names them.
+PageParameters RecordParameters(const std::string& name) {
+    const std::string extension(ExtensionOf(name));
+    if (!EqualsNoCase(extension, ".cfg"))
+        return {{EqualsNoCase(extension, ".ztf") ? "ZTF" : "SRC", name}};
+    const auto sibling = [&](const char* ending) {
+        return std::string(WithoutExtension(name)) + (extension == ".CFG" ? ToUpper(ending) : ending);
+    };
+    return {{"CFG", name}, {"DAT", sibling(".dat")}, {"HDR", sibling(".hdr")}};
+}
+
+}  // namespace
+
 std::unique_ptr<CEmbeddedControl> EmbedViewerControl(const std::string& recordUrl, PageParameters parameters,
                                                      CWindow page) {
-    const std::string name(FileNameOf(recordUrl));
-    const std::string extension(ExtensionOf(name));
-    if (EqualsNoCase(extension, ".cfg")) {
-        const auto sibling = [&](const char* ending) {
-            return std::string(WithoutExtension(name)) + (extension == ".CFG" ? ToUpper(ending) : ending);
-        };
-        parameters.insert(parameters.end(), {{"CFG", name}, {"DAT", sibling(".dat")}, {"HDR", sibling(".hdr")}});
-    } else {
-        parameters.emplace_back(EqualsNoCase(extension, ".ztf") ? "ZTF" : "SRC", name);
-    }
+    std::ranges::copy(RecordParameters(std::string(FileNameOf(recordUrl))), std::back_inserter(parameters));
     return std::make_unique<CEmbeddedControl>(kViewerProgId, parameters, recordUrl, page.Handle(),
                                               page.GetClientRect());
+}
+
+void ShowNext(IEmbedding& viewer, const std::string& recordUrl) {
+    if (auto* plugin = dynamic_cast<CPluginInstance*>(&viewer)) {
+        plugin->Request(recordUrl);
+    } else if (const auto* control = dynamic_cast<CEmbeddedControl*>(&viewer)) {
+        for (const auto& [name, value] : RecordParameters(recordUrl))
+            control->Script().Put(name.c_str(), value);
+    }
 }
 
 std::unique_ptr<CEmbeddedControl> EmbedRecorder(CWindow page) {
@@ -57,5 +72,12 @@ std::unique_ptr<CEmbeddedControl> EmbedRecorder(CWindow page) {
 bool ShowsRecord(CWindow viewer) {
     constexpr WPARAM kSaveCommand = 32803;
     const CWindow toolbar = FindDescendant(viewer, TOOLBARCLASSNAMEA);
-    return toolbar.Send(TB_ISBUTTONENABLED, kSaveCommand) > 0;
+    if (toolbar.Send(TB_ISBUTTONENABLED, kSaveCommand) <= 0)
+        return false;
+    const CWindow chartWindow = FindDescendant(viewer, "VeldaControl");
+    auto* const chart = dynamic_cast<IDispatch*>(CWnd::FromHandle(chartWindow.Handle()));
+    if (!chart || !IsWindowVisible(chartWindow.Handle()))
+        return false;
+    const CDispatchDriver driver(chart);
+    return driver.Get<int>("NumDiagrams") > 0 && driver.Get<int>("NumSignals") > 0;
 }

@@ -1,6 +1,7 @@
 #include "samples/DcfWriter.h"
 #include "samples/ZipWriter.h"
 #include "tools/testing/ScopedImport.h"
+#include "viewer/model/Record.h"
 #include "viewer/tests/ViewerTest.h"
 
 namespace {
@@ -215,26 +216,6 @@ TEST_F(ChartBuilding, OnlyAnErrorPageIsNoHeader) {
     }
 }
 
-TEST_F(ChartBuilding, AFailedHandOverChangesNothing) {
-    const SampleRecord fault = MakeEarthFault();
-    ASSERT_TRUE(Show(fault));
-    const std::string info = InfoText();
-    const ComtradeFiles other = WriteComtrade(MakeEarthFault({.analogChannels = 2}));
-    EXPECT_FALSE(Frame().ParseStream(other.cfg, "<html>Not found</html>", "other.cfg"));
-    EXPECT_FALSE(Frame().ParseStream(WriteDcf(fault).substr(0, 900), "other.dcf"));
-
-    const PopupWatcher boxes([](CWindow box) {
-        EXPECT_THAT(MessageText(box), testing::StartsWith("Zip error"));
-        PostCommand(box, IDOK);
-    });
-    EXPECT_FALSE(Frame().SetZTFFile("no archive", "other.ztf"));
-    EXPECT_EQ(boxes.Count(), 1);
-
-    Frame().InitSignalView();
-    EXPECT_EQ(InfoText(), info);
-    ExpectCurvesOf(fault);
-}
-
 // The mangled name of operator new(std::size_t).
 const char* const kOperatorNew = std::is_same_v<std::size_t, unsigned> ? "_Znwj" : "_Znwy";
 
@@ -246,11 +227,11 @@ void* NewOfSmallBlocksOnly(std::size_t size) {
     return ::operator new(size);
 }
 
-/// Operator new that finds no memory once, after a few blocks, as where the chart's objects no longer fit.
+/// Operator new that finds no memory once, when the module has spent the budget since it was set, as where the chart's
+/// objects or the samples of its curves no longer fit. What was freed is there again afterwards.
+std::size_t s_budget = 0;
 void* NewFailingOnceWhenSpent(std::size_t size) {
-    static std::size_t s_spent = 0;
-    constexpr std::size_t kBudget = 1024;
-    if (s_spent <= kBudget && (s_spent += size) > kBudget)
+    if (s_budget > 0 && size > std::exchange(s_budget, s_budget > size ? s_budget - size : 0))
         throw std::bad_alloc();
     return ::operator new(size);
 }
@@ -263,40 +244,99 @@ void* NewOfBlocksBelowASampleBlock(std::size_t size) {
     return ::operator new(size);
 }
 
-TEST_F(ChartBuilding, ARecordThatTheMemoryCannotHoldIsTold) {
+// Whatever step of loading a new record fails, the user is told and the record shown before stays, whole: its
+// curves, its grouping, the signals switched off, its information and its value table.
+TEST_F(ChartBuilding, ARecordThatCannotBeLoadedIsToldAndKeepsTheOneShown) {
     const SampleRecord fault = MakeEarthFault();
     ASSERT_TRUE(Show(fault));
+    Command(ID_PHYSICAL_SORT);
+    Chart().Signals(3).SetEnable(false);
+    ChooseSignal(1, 2);
+    TypeTime(1, "0.105");
+    const auto state = [&] {
+        std::vector<bool> switchedOn;
+        for (int position = 0; position < Chart().GetNumSignals(); ++position)
+            switchedOn.push_back(Chart().Signals(position).GetEnable());
+        return std::tuple(DiagramNames(), switchedOn, InfoText(), Row(1), Row(2), Row(3));
+    };
+    const auto before = state();
+    ASSERT_FALSE(std::get<1>(before)[3]);
+
     const ComtradeFiles large = WriteComtrade(MakeEarthFault({.sections = {{2000, 400'000}}}));
-    std::vector<std::string> told;
-    const PopupWatcher boxes([&](CWindow box) {
-        told.push_back(MessageText(box));
-        PostCommand(box, IDOK);
-    });
-    {
-        const ScopedImport full("PDRecord05.dll", kOperatorNew, &NewOfSmallBlocksOnly);
-        EXPECT_FALSE(Frame().ParseStream(large.cfg, large.dat, "large.cfg"));
-        EXPECT_FALSE(Frame().SetZTFFile(WriteZtf(large), "large.ztf"));
-    }
-    EXPECT_THAT(told, ElementsAre("The record could not be loaded.", "The record could not be loaded."));
-    ExpectCurvesOf(fault);
+    ComtradeFiles repeatedEnd = WriteComtrade(MakeEarthFault({.sections = {{2000, 300}, {1000, 300}}}));
+    const std::size_t second = repeatedEnd.cfg.find("\n1000,600\r\n");
+    ASSERT_NE(second, std::string::npos);
+    repeatedEnd.cfg.replace(second, 9, "\n1000,300");
 
-    // The record fits, and the chart does not.
-    {
-        const ScopedImport full("ZYNChartVZ40.ocx", kOperatorNew, &NewFailingOnceWhenSpent);
-        EXPECT_FALSE(Frame().ParseStream(large.cfg, large.dat, "large.cfg"));
+    const std::string notLoaded = "The record could not be loaded.";
+    struct Case {
+        const char* what;
+        std::function<bool()> load;
+        std::string told;
+    };
+    const Case cases[] = {
+        {"rate sections that repeat an end sample",
+         [&] { return Frame().ParseStream(repeatedEnd.cfg, repeatedEnd.dat, "repeated.cfg"); }, notLoaded},
+        {"an error page for a data file",
+         [&] { return Frame().ParseStream(large.cfg, "<html>Not found</html>", "other.cfg"); }, notLoaded},
+        {"a cut device file", [&] { return Frame().ParseStream(WriteDcf(fault).substr(0, 900), "other.dcf"); },
+         notLoaded},
+        {"no archive", [&] { return Frame().SetZTFFile("no archive", "other.ztf"); }, "Zip error"},
+        {"an archive with a refused set", [&] { return Frame().SetZTFFile(WriteZtf(repeatedEnd), "repeated.ztf"); },
+         notLoaded},
+        {"no room to read it",
+         [&] {
+             const ScopedImport full("PDRecord05.dll", kOperatorNew, &NewOfSmallBlocksOnly);
+             return Frame().ParseStream(large.cfg, large.dat, "large.cfg");
+         },
+         notLoaded},
+        {"no room to read its archive",
+         [&] {
+             const ScopedImport full("PDRecord05.dll", kOperatorNew, &NewOfSmallBlocksOnly);
+             return Frame().SetZTFFile(WriteZtf(large), "large.ztf");
+         },
+         notLoaded},
+        {"no room for the chart's objects",
+         [&] {
+             const ScopedImport full("ZYNChartVZ40.ocx", kOperatorNew, &NewFailingOnceWhenSpent);
+             s_budget = 1024;
+             return Frame().ParseStream(large.cfg, large.dat, "large.cfg");
+         },
+         notLoaded},
+        {"no room for the samples of the chart's curves",
+         [&] {
+             const ScopedImport full("ZYNChartVZ40.ocx", kOperatorNew, &NewFailingOnceWhenSpent);
+             s_budget = 4 << 20;
+             return Frame().ParseStream(large.cfg, large.dat, "large.cfg");
+         },
+         notLoaded},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> told;
+        const PopupWatcher boxes([&](CWindow box) {
+            told.push_back(MessageText(box));
+            PostCommand(box, IDOK);
+        });
+        EXPECT_FALSE(c.load()) << c.what;
+        s_budget = 0;
+        EXPECT_THAT(told, ElementsAre(testing::StartsWith(c.told))) << c.what;
+        EXPECT_EQ(state(), before) << c.what;
+        ExpectCurvesOf(fault);
     }
-    EXPECT_EQ(told.size(), 3u);
-    EXPECT_EQ(Chart().GetNumDiagrams(), 0) << "no diagram or curve is shown that is not the record's";
-    EXPECT_EQ(Chart().GetNumSignals(), 0);
+}
 
-    // The chart's objects fit, and the samples of its curves do not: curves left at 0 would read as a dead line.
-    ASSERT_TRUE(Show(fault));
+// Should even the record shown before find no room any more, no curve is shown that is not a record's.
+TEST_F(ChartBuilding, NoCurveIsShownWithoutItsSamples) {
+    ASSERT_TRUE(Show(MakeEarthFault({.sections = {{2000, 20'000}}})));
+    const ComtradeFiles large = WriteComtrade(MakeEarthFault({.sections = {{2000, 400'000}}}));
+    const PopupWatcher boxes([](CWindow box) { PostCommand(box, IDOK); });
     {
         const ScopedImport full("ZYNChartVZ40.ocx", kOperatorNew, &NewOfBlocksBelowASampleBlock);
         EXPECT_FALSE(Frame().ParseStream(large.cfg, large.dat, "large.cfg"));
     }
-    EXPECT_EQ(told.size(), 4u);
-    EXPECT_EQ(Chart().GetNumSignals(), 0) << "no curve is shown without its samples";
+    EXPECT_EQ(boxes.Count(), 1);
+    EXPECT_EQ(Chart().GetNumSignals(), 0) << "curves left at 0 would read as a dead line";
+    EXPECT_EQ(Frame().GetRecord().GetSignalCount(), 0);
 }
 
 TEST_F(ChartBuilding, DrawsTheCurvesAndTheCursors) {

@@ -123,6 +123,8 @@ TEST(LeakTest, TheControlsKeepNothingOfADownloadOrASignal) {
         return "file:///" + path;
     };
     const auto downloadInto = [&](const CDispatchDriver& viewer) {
+        // The viewer tells of each record that fails. The watcher's own memory goes with it.
+        const PopupWatcher user([](CWindow box) { PostCommand(box, IDOK); });
         for (int download = 0; download < kDownloads; ++download) {
             viewer.Put("SRC", nextUrl());
             PumpFor(20);

@@ -35,7 +35,7 @@ void CSignalView::OnChartCreated() {
     BuildChart();
 }
 
-void CSignalView::BuildChart() {
+void CSignalView::BuildChart(const std::optional<std::vector<bool>>& switchedOn) {
     const CWaitCursor waiting;
     m_axis = TimeAxis::Of(m_record);
     if (GetChart()) {
@@ -43,7 +43,7 @@ void CSignalView::BuildChart() {
             const std::vector<PlannedDiagram> plan = PlanDiagrams();
             const std::vector<bool> enabled = ClearChart();
             InvalidateChart(true);
-            LoadSignals(plan, enabled);
+            LoadSignals(plan, switchedOn.value_or(enabled));
             BuildDiagrams(plan);
             ApplyDisplayType();
             GetChart().RezoomXAxis();
@@ -78,13 +78,17 @@ std::vector<CSignalView::PlannedDiagram> CSignalView::PlanDiagrams() const {
     return plan;
 }
 
-/// Whether each of the old signals was switched on.
-std::vector<bool> CSignalView::ClearChart() {
+std::vector<bool> CSignalView::GetSwitchedOn() const {
     const CZYNChart& chart = GetChart();
-    std::vector<bool> enabled(chart.GetNumSignals());
+    std::vector<bool> enabled(chart ? chart.GetNumSignals() : 0);
     for (int position = 0; position < CountOf(enabled); ++position)
         enabled[position] = chart.Signals(position).GetEnable();
+    return enabled;
+}
 
+/// Whether each of the old signals was switched on.
+std::vector<bool> CSignalView::ClearChart() {
+    std::vector<bool> enabled = GetSwitchedOn();
     EmptyChart();
     return enabled;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ public:
     CSignalView(CRecord& record, CMeasureView& measureView) : m_record(record), m_measureView(measureView) {}
 
     /// Builds the whole chart from the record's grouping, and puts the cursors at a third and two thirds of it.
-    /// A signal that was switched off leaves the signal in its position switched off.
-    void BuildChart();
+    /// A signal that was switched off leaves the signal in its position switched off, or else each signal is switched
+    /// on or off as `switchedOn` gives it by its position. A chart that cannot be built whole is left empty.
+    void BuildChart(const std::optional<std::vector<bool>>& switchedOn = std::nullopt);
+    /// Whether each of the chart's signals is switched on, in the chart's order.
+    std::vector<bool> GetSwitchedOn() const;
     /// Changes over to primary or secondary values, whichever are chosen, and fits the Y axes to them.
     void ReloadSignalValues();
     /// Takes the cursors' places and signals from the measure data, reads their values and shows them in the table.

@@ -4,6 +4,7 @@ void CRecordDataPath::Load(const std::string& path, IUnknown* site) {
     m_download = nullptr;
     m_file.reset();  // Or it would be paired with a file of the next record.
     m_lackedMemory = false;
+    m_failed = false;
     m_path = path;
     if (path.empty())
         return;
@@ -13,8 +14,8 @@ void CRecordDataPath::Load(const std::string& path, IUnknown* site) {
                                                         WholeContent(std::move(transfer));
                                                     if (content)
                                                         m_file = {path, std::move(*content)};
-                                                    if (content || m_lackedMemory)
-                                                        m_onReceived();
+                                                    m_failed = !content && !m_lackedMemory;
+                                                    m_onReceived(!m_failed);
                                                 }));
     // A download can complete at once, and the page's handler can name another file meanwhile.
     if (!m_download && m_path == path)
@@ -26,4 +27,11 @@ void CRecordDataPath::Exchange(CPropExchange& exchange, const char* name, IUnkno
     exchange.Exchange(name, path, "");
     if (exchange.IsLoading())
         Load(path, site);
+}
+
+void CRecordDataPath::Drop() {
+    m_download = nullptr;
+    m_file.reset();
+    m_lackedMemory = false;
+    m_failed = false;
 }

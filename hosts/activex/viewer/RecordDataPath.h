@@ -13,8 +13,9 @@ public:
         std::string bytes;
     };
 
-    /// `onReceived` runs when a download has completed, or has failed because the memory could not hold its file.
-    explicit CRecordDataPath(std::function<void()> onReceived) : m_onReceived(std::move(onReceived)) {}
+    /// `onReceived` runs when a download has ended. Its argument tells whether the download has completed, or has
+    /// failed because the memory could not hold its file; it is false for other failures.
+    explicit CRecordDataPath(std::function<void(bool completed)> onReceived) : m_onReceived(std::move(onReceived)) {}
 
     const std::string& GetPath() const { return m_path; }
     /// Downloads the path, in place of any download under way and of a file that was not taken.
@@ -22,15 +23,21 @@ public:
     /// A path that is loaded starts its download.
     void Exchange(CPropExchange& exchange, const char* name, IUnknown* site);
 
+    /// Ends the download and forgets its file and its failure, but keeps the path.
+    void Drop();
+
     bool HasFile() const { return m_file.has_value(); }
     std::optional<File> TakeFile() { return std::exchange(m_file, std::nullopt); }
     /// Whether the memory could not hold the file of the path; asking forgets it.
     bool TakeLackOfMemory() { return std::exchange(m_lackedMemory, false); }
+    /// Whether the download of the path failed otherwise; asking forgets it.
+    bool TakeFailure() { return std::exchange(m_failed, false); }
 
 private:
-    std::function<void()> m_onReceived;
+    std::function<void(bool completed)> m_onReceived;
     std::string m_path;
     std::optional<File> m_file;
     bool m_lackedMemory = false;
+    bool m_failed = false;
     std::unique_ptr<CDownload> m_download;
 };

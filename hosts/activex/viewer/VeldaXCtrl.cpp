@@ -39,7 +39,7 @@ const DispatchTable<CVeldaXCtrl>& CVeldaXCtrl::Members() {
 CVeldaXCtrl::CVeldaXCtrl() : CActiveXDocControl(kClass, kVeldaXIds.page) {}
 
 CRecordDataPath CVeldaXCtrl::MakeDataPath() {
-    return CRecordDataPath([this] { OnFileReceived(); });
+    return CRecordDataPath([this](bool completed) { OnFileReceived(completed); });
 }
 
 void CVeldaXCtrl::DoPropExchange(CPropExchange& exchange) {
@@ -63,9 +63,11 @@ void CVeldaXCtrl::OnCreateFrame() {
     RequestDrawing();  // For the files that came before the window.
 }
 
-void CVeldaXCtrl::OnFileReceived() {
+/// A download that failed leaves the state as it was, so that a page can tell the two apart.
+void CVeldaXCtrl::OnFileReceived(bool completed) {
     const auto alive = KeepAlive();
-    SetReadyState(READYSTATE_COMPLETE);
+    if (completed)
+        SetReadyState(READYSTATE_COMPLETE);
     InvalidateControl();
     RequestDrawing();
 }
@@ -83,7 +85,7 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
     const ScopedValue handingOver(m_handingOver, true);
 
     for (;;) {
-        if (TakeLackOfMemory()) {
+        if (TakeFailure()) {
             HandOver([](CMainFrame& frame) { frame.TellRecordNotLoaded(); });
         } else if (const auto src = m_src.TakeFile()) {
             HandOver([&](CMainFrame& frame) { frame.ParseStream(src->bytes, src->path); });
@@ -100,12 +102,20 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
     }
 }
 
-/// Files of one record that the memory could not hold are told once.
-bool CVeldaXCtrl::TakeLackOfMemory() {
-    bool lacked = false;
-    for (CRecordDataPath* path : {&m_src, &m_cfg, &m_dat, &m_hdr, &m_ztf})
-        lacked |= path->TakeLackOfMemory();
-    return lacked;
+/// The failed downloads of one record are told once: where one half of a pair fails, the rest of its set is dropped.
+/// A header text that did not arrive is told only where the memory could not hold it, since a set may have none.
+bool CVeldaXCtrl::TakeFailure() {
+    const auto failed = [](CRecordDataPath& path) {
+        const bool lackedMemory = path.TakeLackOfMemory();
+        return path.TakeFailure() || lackedMemory;
+    };
+    const bool pairFailed = failed(m_cfg) | failed(m_dat);
+    if (pairFailed) {
+        for (CRecordDataPath* path : {&m_cfg, &m_dat, &m_hdr})
+            path->Drop();
+    }
+    m_hdr.TakeFailure();
+    return pairFailed | m_hdr.TakeLackOfMemory() | failed(m_src) | failed(m_ztf);
 }
 
 /// An exception costs this record only.

@@ -23,8 +23,8 @@ private:
     template <CRecordDataPath CVeldaXCtrl::*Path>
     static auto PathProperty(DISPID id, const char* name);
     CRecordDataPath MakeDataPath();
-    void OnFileReceived();
-    bool TakeLackOfMemory();
+    void OnFileReceived(bool completed);
+    bool TakeFailure();
     void RequestDrawing();
     void HandOver(const std::function<void(CMainFrame&)>& action);
 
