@@ -26,9 +26,10 @@ std::string FormatTime(const CivilTime& time, bool is1997) {
                   is1997 ? time.month : time.day, time.year, time.hour, time.minute, time.second);
 }
 
+/// An invalid or infinite value has no raw value: it is written as a missing sample, not as the end of the range.
 std::optional<int> RawValue(double value, const ComtradeConfig::AnalogChannel& channel) {
     const double raw = (value - channel.b) / channel.a;
-    if (std::isnan(raw))
+    if (!std::isfinite(value) || std::isnan(raw))
         return std::nullopt;
     return std::clamp(Saturate(raw), channel.min, channel.max);
 }
@@ -117,7 +118,9 @@ void CComtradeExport::WriteDAT(const std::function<void(std::string_view)>& writ
     std::string bytes;
     for (int sample = 0; sample < m_config.sampleCount; ++sample) {
         const double x = m_range.begin + Elapsed(sample);
-        record.stamp = Saturate<std::int32_t>(StampOf(sample));
+        // To the nearest microsecond, the unit of the stamps, so that a record sampled faster than that reloads
+        // within half of it.
+        record.stamp = RoundToInt<std::int32_t>(StampOf(sample));
         for (std::size_t i = 0; i < m_analog.size(); ++i)
             record.raw[i] = RawValue(*m_analog[i]->PeekValueAt(x), m_config.analog[i]);
         for (std::size_t i = 0; i < m_binary.size(); ++i)
