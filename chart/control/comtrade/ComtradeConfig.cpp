@@ -268,7 +268,7 @@ std::string WriteCFG(const ComtradeConfig& config) {
     AppendLine(text, {config.triggerTime});
     AppendLine(text, {config.binaryData ? "BINARY" : "ASCII"});
     if (config.Is1997())
-        AppendLine(text, {FormatFixed(config.timeMultiplier, 1)});
+        AppendLine(text, {config.timeMultiplier == 1 ? "1.0" : FormatGeneral(config.timeMultiplier)});
     return text;
 }
 

@@ -153,15 +153,17 @@ TEST(ComtradeSmallSets, ReadAndSaveOnlyWhatTheFileHolds) {
     }
 }
 
-TEST(ComtradeSmallSets, SaveStampsToTheNearestMicrosecond) {
+TEST(ComtradeSmallSets, SaveStampsFinerThanAMicrosecond) {
     CFakeImportTarget chart;
     ASSERT_TRUE(
         chart.Import(ReplaceFirst(kConfig, "1\r\n1000,4", "0\r\n0,3"), "1,0,2,2,0\n2,900,4,4,1\n3,1800,6,6,1\n"));
-    for (const bool is1997 : {false, true}) {
+    // The 1997 form states a finer unit, the 1991 form rounds to the microsecond.
+    for (const auto& [is1997, multiplier] : {std::pair(true, 0.1), {false, 1.0}}) {
         // Three samples 0.9 microseconds apart.
         const ExportSettings settings = {"", 1111112, false, 50, is1997, false, OfferChannels(chart.diagrams)};
         const auto record = CComtradeExport::Prepare(settings, {0, 0.0027}, {2024, 3, 14, 9, 5, 7});
         ASSERT_EQ(record->Config().sampleCount, 3);
+        EXPECT_EQ(record->Config().timeMultiplier, multiplier);
         std::string data;
         record->WriteDAT([&](std::string_view bytes) { data += bytes; });
         CFakeImportTarget copy;
@@ -169,8 +171,18 @@ TEST(ComtradeSmallSets, SaveStampsToTheNearestMicrosecond) {
         const std::vector<double> points = PointsOf(copy.Analog(0));
         ASSERT_EQ(points.size(), 3u);
         for (int sample = 0; sample < 3; ++sample)
-            EXPECT_NEAR(points[sample], sample * 0.0009, 0.0005) << sample;
+            EXPECT_NEAR(points[sample], sample * 0.0009, multiplier / 2000) << sample;
     }
+
+    // As fine as the samples need, and as the length of the record allows.
+    const auto multiplier = [&](double rate, double end) {
+        const ExportSettings settings = {"", rate, true, 50, true, true, OfferChannels(chart.diagrams)};
+        return CComtradeExport::Prepare(settings, {0, end}, {2024, 3, 14, 9, 5, 7})->Config().timeMultiplier;
+    };
+    EXPECT_EQ(multiplier(1e9, 1), 0.001);
+    EXPECT_EQ(multiplier(2e6, 1000), 0.1);
+    EXPECT_EQ(multiplier(2e6, 300000), 1) << "a stamp of the last sample would not fit";
+    EXPECT_EQ(multiplier(1e6, 1), 1);
 }
 
 }  // namespace
