@@ -34,7 +34,7 @@ CQZSignal& EmptySignal(const CQZDiagram& diagram, int index, const std::string& 
 }
 
 /// A missing sample has no value: a gap in the curve, left out of ranges, and missing again when it is saved.
-double ValueOf(std::optional<int> raw, const ComtradeConfig::AnalogChannel& channel) {
+double ValueOf(std::optional<double> raw, const ComtradeConfig::AnalogChannel& channel) {
     return raw ? *raw * channel.a + channel.b : kInvalidValue;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/base/ByteWriter.h"
 #include "platform/base/Numeric.h"
@@ -22,8 +23,8 @@ std::size_t ShortestAsciiRecord(const ComtradeConfig& config) {
 void AppendBinary(std::string& data, const ComtradeConfig& config, int number, const DataRecord& record) {
     CByteWriter writer(data);
     writer.Write<std::int32_t>(number, record.stamp.value_or(0));
-    for (const std::optional<int>& raw : record.raw)
-        writer.Write<std::uint16_t>(raw.value_or(config.MissingCode()));
+    for (const std::optional<double>& raw : record.raw)
+        writer.Write<std::uint16_t>(raw ? Saturate(*raw) : config.MissingCode());
     for (int first = 0; first < CountOf(record.states); first += kStatesPerWord) {
         int word = 0;
         for (int bit = 0; bit < std::min(kStatesPerWord, CountOf(record.states) - first); ++bit)
@@ -48,8 +49,8 @@ void AppendAscii(std::string& data, const ComtradeConfig& config, int number, co
     AppendNumber(data, number, kCounterDigits);
     data += ',';
     AppendNumber(data, record.stamp.value_or(0), kCounterDigits);
-    for (const std::optional<int>& raw : record.raw) {
-        const int value = raw.value_or(config.MissingCode());
+    for (const std::optional<double>& raw : record.raw) {
+        const int value = raw ? Saturate(*raw) : config.MissingCode();
         data += !config.Is1997() && value >= 0 ? ", " : ",";
         AppendNumber(data, value, valueDigits);
     }
@@ -71,6 +72,19 @@ std::optional<int> NextWholeInt(CFieldCursor& fields) {
     if (!fields.HasNext())
         return std::nullopt;
     return ParseWholeInt(fields.Next());
+}
+
+/// The raw value of an analog field: as NextWholeInt, but a decimal number within the range counts too.
+std::optional<double> NextRawValue(CFieldCursor& fields) {
+    if (!fields.HasNext())
+        return std::nullopt;
+    const std::string_view field = fields.Next();
+    if (const std::optional<int> whole = ParseWholeInt(field))
+        return *whole;
+    const std::optional<double> number = ParseWholeDouble(field);
+    const bool fits = number && *number >= std::numeric_limits<std::int32_t>::min() &&
+                      *number <= std::numeric_limits<std::int32_t>::max();
+    return fits ? number : std::nullopt;
 }
 
 }  // namespace
@@ -122,8 +136,8 @@ bool CDataRecordReader::ReadAscii() {
     m_record.stamp = NextWholeInt(fields);
 
     const int missing = m_config.MissingCode();
-    for (std::optional<int>& raw : m_record.raw) {
-        raw = NextWholeInt(fields);
+    for (std::optional<double>& raw : m_record.raw) {
+        raw = NextRawValue(fields);
         if (raw == missing)
             raw.reset();
     }

@@ -14,7 +14,8 @@
 struct DataRecord {
     /// Microseconds, before the time multiplier. None where an ASCII record leaves the field empty or gives no number.
     std::optional<std::int32_t> stamp = 0;
-    std::vector<std::optional<int>> raw;  ///< None for a missing sample.
+    /// None for a missing sample. An ASCII field may give a fraction of a step, which counts as written.
+    std::vector<std::optional<double>> raw;
     /// None where an ASCII record gives no state: the channel keeps the one it had.
     std::vector<std::optional<int>> states;
 };
