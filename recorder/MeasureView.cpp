@@ -1,19 +1,7 @@
 #include "recorder/MeasureView.h"
 
-#include <cmath>
-
-#include "platform/base/NumberText.h"
 #include "platform/base/ScopedValue.h"
-
-namespace {
-
-/// Truncated towards zero. A value that is no number, or an infinite one, leaves the cell empty: a 0 or the largest
-/// integer there would be read as a measurement.
-std::string WholeNumberText(double value) {
-    return std::isfinite(value) ? std::to_string(Saturate(value)) : std::string();
-}
-
-}  // namespace
+#include "recorder/CellText.h"
 
 void CMeasureView::BuildTable(bool showLatest) {
     CGridCtrl& grid = Grid();
@@ -28,7 +16,7 @@ void CMeasureView::BuildTable(bool showLatest) {
 
     grid.SetItemText(0, 0, "Name");
     for (int index = 0; index < CountOf(times); ++index)
-        grid.SetItemText(0, index + 1, WithLocalDecimalPoint(FormatFixed(times[index] - m_store.GetXMin(), 2)));
+        grid.SetItemText(0, index + 1, TimeCell(times[index] - m_store.GetXMin()));
     for (int index = 0; index < CountOf(m_store.Signals()); ++index)
         FillRow(index + 1, *m_store.Signals()[index], times);
     grid.AutoSizeColumn(0);
@@ -48,6 +36,6 @@ void CMeasureView::FillRow(int row, const KVLSignal& signal, const std::vector<d
         if (column == columnTimes.end() || *column != time)
             column = std::ranges::lower_bound(columnTimes, time);
         ++column;
-        Grid().SetItemText(row, static_cast<int>(column - columnTimes.begin()), WholeNumberText(*value++));
+        Grid().SetItemText(row, static_cast<int>(column - columnTimes.begin()), WholeNumberCell(*value++));
     }
 }

@@ -14,7 +14,8 @@ struct ValuePoint {
     bool operator==(const ValuePoint&) const = default;
 };
 
-/// A closed interval. The default is empty and grows by Include, which skips NaN.
+/// A closed interval. The default is empty and grows by Include. A value that no axis can show, NaN or an infinity,
+/// is skipped, so that it cannot take the values beside it out of sight.
 struct ValueRange {
     double min = std::numeric_limits<double>::infinity();
     double max = -std::numeric_limits<double>::infinity();
@@ -25,7 +26,10 @@ struct ValueRange {
     bool Contains(double value) const { return value >= min && value <= max; }
     double Clamp(double value) const { return value < min ? min : value > max ? max : value; }
 
-    void Include(double value) { Include({value, value}); }
+    void Include(double value) {
+        if (std::isfinite(value))
+            Include({value, value});
+    }
     void Include(const ValueRange& other) {
         min = other.min < min ? other.min : min;
         max = other.max > max ? other.max : max;

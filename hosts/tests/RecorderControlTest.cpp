@@ -147,7 +147,7 @@ TEST_F(Recorder, ChartAndTableFollowTheScript) {
     EXPECT_TRUE(Diagram(1)) << "until the next point";
     m_script.Call("AddData", 1, 14.0, 1e12);
     EXPECT_FALSE(Diagram(1));
-    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00|4.00", "A||12||2|2147483647", "C|||-3||"));
+    EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.50|3.00|4.00", "A||12||2|1e+12", "C|||-3||"));
     EXPECT_GE(Diagram(0).Call<CDispatchDriver>("YAxis", 0).Get<double>("End"), 1e12);
     EXPECT_EQ(Diagram(0).Call<CDispatchDriver>("YAxis", 0).Get<std::string>("Unit"), "");
 }
@@ -160,6 +160,33 @@ TEST_F(Recorder, ShowsNoNumberForAValueThatIsNone) {
             recorder.AddData(id, i, values[i]);)",
                               "recorder", m_script));
     EXPECT_THAT(TableIn(Window()), ElementsAre("Name|0.00|1.00|2.00|3.00|4.00", "IL1||||0|7"));
+}
+
+TEST_F(Recorder, AnInfiniteValueLeavesTheOtherCurvesOfItsGroupInView) {
+    EXPECT_TRUE(RunPageScript("JScript", R"(
+        var current = recorder.AddSignal(1, "IL1", "Currents", 1);
+        var broken = recorder.AddSignal(2, "IL2", "Currents", 1);
+        var big = recorder.AddSignal(3, "Big", "Other", 1);
+        for (var i = 0; i <= 20; ++i) {
+            recorder.AddData(current, i / 10, 400 * Math.sin(i / 3));
+            recorder.AddData(broken, i / 10, i == 10 ? Infinity : 200);
+        }
+        recorder.AddData(big, 0, 1e300);
+        recorder.AddData(big, 2, 1e12);
+        recorder.AddData(big, 0.1, -2147483649);
+        recorder.AddData(big, 0.2, 2147483648);)",
+                              "recorder", m_script));
+    PumpFor(120);
+    SaveSnapshot(CPicture(Window()), "recorder-infinity");
+    const CDispatchDriver axis = Diagram(0).Call<CDispatchDriver>("YAxis", 0);
+    EXPECT_THAT(axis.Get<double>("Begin"), testing::AllOf(testing::Le(-399), testing::Ge(-500)));
+    EXPECT_THAT(axis.Get<double>("End"), testing::AllOf(testing::Ge(399), testing::Le(500)));
+    EXPECT_GE(Diagram(1).Call<CDispatchDriver>("YAxis", 0).Get<double>("End"), 1e300);
+    const std::vector<std::string> table = TableIn(Window());
+    ASSERT_EQ(table.size(), 4u);
+    EXPECT_THAT(table[2], testing::HasSubstr("|200||200|"));
+    EXPECT_THAT(table[3], testing::StartsWith("Big|1e+300|-2.147e+09|2147483648|"));
+    EXPECT_THAT(table[3], testing::EndsWith("|1e+12"));
 }
 
 TEST_F(Recorder, CommandsStartStopAndRemove) {

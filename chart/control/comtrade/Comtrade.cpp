@@ -20,6 +20,11 @@ std::string HeaderOf(const std::string& base) {
     return text ? ReadHDR(*text) : LoadResourceString(IDS_NO_HDR_FILE);
 }
 
+/// A file that is missing, and one that is there but cannot be read or is refused, are told apart.
+UINT RefusalOf(const std::string& path) {
+    return FileExists(path) ? IDS_FILE_NOT_READABLE : IDS_FILE_DOES_NOT_EXIST;
+}
+
 std::optional<ComtradeConfig> ConfigOf(const std::string& base) {
     const std::optional<std::string> text = ReadWholeFile(base + ".CFG");
     return text ? ReadCFG(*text) : std::nullopt;
@@ -48,13 +53,14 @@ bool CComtrade::Import(const std::string& base) {
     std::optional<ComtradeConfig> config = ConfigOf(base);
     if (!config) {
         progress.DestroyWindow();
-        m_control.ShowMessage(LoadResourceString(IDS_FILE_DOES_NOT_EXIST));
+        m_control.ShowMessage(LoadResourceString(RefusalOf(base + ".CFG")));
         return false;
     }
-    // A record without its data is no record: the chart keeps what it shows, and the caller hears of the failure.
+    // A record without its data is no record: the chart keeps what it shows, and the user hears of the failure.
     const std::optional<std::string> data = ReadWholeFile(base + ".DAT");
     if (!data) {
         progress.DestroyWindow();
+        m_control.ShowMessage(LoadResourceString(RefusalOf(base + ".DAT")));
         return false;
     }
     // Only now, so that a failed import leaves no header of its own beside the old record, which an export would write.

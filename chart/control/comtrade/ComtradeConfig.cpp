@@ -50,15 +50,24 @@ void ReadStation(CFieldCursor fields, ComtradeConfig& config) {
     config.revisionYear = fields.NextInt();
 }
 
-/// A factor that the line gives must be a number: "nan" or a word would read as 0 and draw a flat line at 0 without a
-/// word. A line that ends early, or an empty field, gives 0.
+/// A factor that the line gives must be one whole finite number: "nan", a word, "0x10" or "1.5abc" would read as 0 or
+/// in part and draw values that are not in the record. A line that ends early, or an empty field, gives 0.
 double ScalingField(CFieldCursor& fields) {
     const bool isGiven = fields.HasNext();
-    std::string_view field = fields.Next();
+    const std::string_view field = fields.Next();
     if (!isGiven || Trim(field).empty())
         return 0;
-    const std::optional<double> value = ScanDouble(field);
+    const std::optional<double> value = ParseWholeDouble(field);
     Require(value.has_value());
+    return *value;
+}
+
+/// An empty line gives 1. Any other must be one positive finite number, or every sample would lie at one time.
+double TimeMultiplier(std::string_view line) {
+    if (Trim(line).empty())
+        return 1;
+    const std::optional<double> value = ParseWholeDouble(line);
+    Require(value && *value > 0);
     return *value;
 }
 
@@ -138,8 +147,8 @@ void ReadTimesAndForm(CLineCursor& lines, ComtradeConfig& config) {
     config.startTime = lines.Next();
     config.triggerTime = lines.Next();
     config.binaryData = !ToUpper(lines.Next()).starts_with("ASCII");
-    if (const std::string_view multiplier = lines.Next(); config.Is1997() && !multiplier.empty())
-        config.timeMultiplier = ParseDouble(multiplier);
+    if (const std::string_view multiplier = lines.Next(); config.Is1997())
+        config.timeMultiplier = TimeMultiplier(CFieldCursor(multiplier).Next());
     Require(std::isfinite(config.TriggerOffset()));
     Require(std::ranges::all_of(config.SectionEnds(), [](double end) { return std::isfinite(end); }));
 }
@@ -259,7 +268,7 @@ std::string WriteCFG(const ComtradeConfig& config) {
     AppendLine(text, {config.triggerTime});
     AppendLine(text, {config.binaryData ? "BINARY" : "ASCII"});
     if (config.Is1997())
-        AppendLine(text, {FormatFixed(config.timeMultiplier, 1)});
+        AppendLine(text, {config.timeMultiplier == 1 ? "1.0" : FormatGeneral(config.timeMultiplier)});
     return text;
 }
 

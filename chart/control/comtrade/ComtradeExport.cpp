@@ -26,9 +26,10 @@ std::string FormatTime(const CivilTime& time, bool is1997) {
                   is1997 ? time.month : time.day, time.year, time.hour, time.minute, time.second);
 }
 
+/// An invalid or infinite value has no raw value: it is written as a missing sample, not as the end of the range.
 std::optional<int> RawValue(double value, const ComtradeConfig::AnalogChannel& channel) {
     const double raw = (value - channel.b) / channel.a;
-    if (std::isnan(raw))
+    if (!std::isfinite(value) || std::isnan(raw))
         return std::nullopt;
     return std::clamp(Saturate(raw), channel.min, channel.max);
 }
@@ -64,12 +65,30 @@ CComtradeExport::CComtradeExport(const ExportSettings& settings, const ExportRan
     if (settings.writeSampleRate)
         m_config.rates = {{settings.sampleRate, sampleCount}};
     m_config.startTime = m_config.triggerTime = FormatTime(now, settings.is1997);
+    if (settings.is1997)
+        ChooseTimeMultiplier();
 
     for (const ExportChannel& channel : settings.channels) {
         if (channel.signal->IsCurve())
             AddAnalogChannel(channel);
         else
             AddBinaryChannel(channel);
+    }
+}
+
+/// Samples less than a microsecond apart get stamps of their own in a finer unit, while the last stamp still fits.
+void CComtradeExport::ChooseTimeMultiplier() {
+    constexpr double kMultipliers[] = {1, 0.1, 0.01, 0.001};
+    if (m_config.sampleCount < 2)
+        return;
+    const double step = MicrosecondsOf(1);
+    const double last = MicrosecondsOf(m_config.sampleCount - 1);
+    for (const double multiplier : kMultipliers) {
+        if (!FitsCounter(last / multiplier))
+            break;
+        m_config.timeMultiplier = multiplier;
+        if (step >= multiplier)
+            break;
     }
 }
 
@@ -117,7 +136,8 @@ void CComtradeExport::WriteDAT(const std::function<void(std::string_view)>& writ
     std::string bytes;
     for (int sample = 0; sample < m_config.sampleCount; ++sample) {
         const double x = m_range.begin + Elapsed(sample);
-        record.stamp = Saturate<std::int32_t>(StampOf(sample));
+        // To the nearest unit, so that every sample reloads within half of it.
+        record.stamp = RoundToInt<std::int32_t>(StampOf(sample));
         for (std::size_t i = 0; i < m_analog.size(); ++i)
             record.raw[i] = RawValue(*m_analog[i]->PeekValueAt(x), m_config.analog[i]);
         for (std::size_t i = 0; i < m_binary.size(); ++i)

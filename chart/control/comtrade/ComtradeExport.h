@@ -49,7 +49,10 @@ private:
     ValueRange RangeOfValues(CQZSignal& signal) const;
 
     double Elapsed(int sample) const { return (m_range.end - m_range.begin) * sample / m_config.sampleCount; }
-    double StampOf(int sample) const { return Elapsed(sample) * (m_range.inMilliseconds ? 1e3 : 1e6); }
+    double MicrosecondsOf(int sample) const { return Elapsed(sample) * (m_range.inMilliseconds ? 1e3 : 1e6); }
+    /// In the unit of the stamps, which the time multiplier gives in microseconds.
+    double StampOf(int sample) const { return MicrosecondsOf(sample) / m_config.timeMultiplier; }
+    void ChooseTimeMultiplier();
 
     ExportRange m_range;
     ComtradeConfig m_config;

@@ -33,9 +33,9 @@ CQZSignal& EmptySignal(const CQZDiagram& diagram, int index, const std::string& 
     return signal;
 }
 
-/// A missing sample counts as 0.
-double ValueOf(std::optional<int> raw, const ComtradeConfig::AnalogChannel& channel) {
-    return raw ? *raw * channel.a + channel.b : 0;
+/// A missing sample has no value: a gap in the curve, left out of ranges, and missing again when it is saved.
+double ValueOf(std::optional<double> raw, const ComtradeConfig::AnalogChannel& channel) {
+    return raw ? *raw * channel.a + channel.b : kInvalidValue;
 }
 
 /// How many records lie between two steps of the progress bar.
@@ -142,7 +142,7 @@ void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>
     const DataRecord* record = reader.Next();
     const double origin = record ? XOfStampZero(*record) : m_begin;
     for (std::int64_t count = 0; record && count < limit; ++count, record = reader.Next()) {
-        if (const double x = StampToMilliseconds(*record) + origin; std::isfinite(x) && x <= lastUsableX)
+        if (const double x = XOf(*record, count, origin); std::isfinite(x) && x <= lastUsableX)
             Store(x, *record);
         if (count % interval == interval / 2)
             step();
@@ -151,14 +151,24 @@ void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>
         m_chart.SetRecordEnd(m_lastX.value_or(0));
 }
 
-double CComtradeImport::StampToMilliseconds(const DataRecord& record) const {
-    return record.stamp / 1000.0 * m_config.timeMultiplier;
+double CComtradeImport::StampToMilliseconds(std::int32_t stamp) const {
+    return stamp / 1000.0 * m_config.timeMultiplier;
+}
+
+/// A record without a time stamp lies at the point of the rates' grid that its position gives; without rates it has
+/// no place and is left out.
+double CComtradeImport::XOf(const DataRecord& record, std::int64_t position, double origin) const {
+    if (record.stamp)
+        return StampToMilliseconds(*record.stamp) + origin;
+    return m_grid.Sections().empty() ? kInvalidValue : m_grid.XOfPoint(static_cast<double>(position));
 }
 
 /// Time stamps count from the first sample, but some recorders count them from the trigger.
 double CComtradeImport::XOfStampZero(const DataRecord& first) const {
     constexpr double kToleranceMilliseconds = 1;
-    const double time = StampToMilliseconds(first);
+    if (!first.stamp)
+        return m_begin;
+    const double time = StampToMilliseconds(*first.stamp);
     return time < 0 && std::abs(time - m_begin) < kToleranceMilliseconds ? m_begin - time : m_begin;
 }
 
@@ -183,7 +193,7 @@ void CComtradeImport::Store(double x, const DataRecord& record) {
     }
     m_lastX = x;
     for (std::size_t i = 0; i < m_binary.size(); ++i) {
-        const int state = record.states[i];
+        const int state = record.states[i].value_or(m_binary[i].state);
         if (std::exchange(m_binary[i].state, state) != state)
             m_binary[i].signal->SetBinaryValue(x, Saturate<short>(state), kValuePart);
     }

@@ -61,7 +61,8 @@ private:
     void LayOutParts(CQZSignal& signal) const;
     double InitialX() const { return m_begin - 1; }
 
-    double StampToMilliseconds(const DataRecord& record) const;
+    double StampToMilliseconds(std::int32_t stamp) const;
+    double XOf(const DataRecord& record, std::int64_t position, double origin) const;
     double XOfStampZero(const DataRecord& first) const;
     void FillSkippedPoint(double previousX, double x, const DataRecord& record);
     void Store(double x, const DataRecord& record);

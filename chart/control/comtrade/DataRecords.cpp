@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 #include "platform/base/ByteWriter.h"
 #include "platform/base/Numeric.h"
@@ -21,13 +22,13 @@ std::size_t ShortestAsciiRecord(const ComtradeConfig& config) {
 
 void AppendBinary(std::string& data, const ComtradeConfig& config, int number, const DataRecord& record) {
     CByteWriter writer(data);
-    writer.Write<std::int32_t>(number, record.stamp);
-    for (const std::optional<int>& raw : record.raw)
-        writer.Write<std::uint16_t>(raw.value_or(config.MissingCode()));
+    writer.Write<std::int32_t>(number, record.stamp.value_or(0));
+    for (const std::optional<double>& raw : record.raw)
+        writer.Write<std::uint16_t>(raw ? Saturate(*raw) : config.MissingCode());
     for (int first = 0; first < CountOf(record.states); first += kStatesPerWord) {
         int word = 0;
         for (int bit = 0; bit < std::min(kStatesPerWord, CountOf(record.states) - first); ++bit)
-            word |= (record.states[first + bit] != 0) << bit;
+            word |= (record.states[first + bit].value_or(0) != 0) << bit;
         writer.Write<std::uint16_t>(word);
     }
 }
@@ -47,17 +48,43 @@ void AppendAscii(std::string& data, const ComtradeConfig& config, int number, co
     const int valueDigits = config.Is1997() ? 8 : 5;
     AppendNumber(data, number, kCounterDigits);
     data += ',';
-    AppendNumber(data, record.stamp, kCounterDigits);
-    for (const std::optional<int>& raw : record.raw) {
-        const int value = raw.value_or(config.MissingCode());
+    AppendNumber(data, record.stamp.value_or(0), kCounterDigits);
+    for (const std::optional<double>& raw : record.raw) {
+        const int value = raw ? Saturate(*raw) : config.MissingCode();
         data += !config.Is1997() && value >= 0 ? ", " : ",";
         AppendNumber(data, value, valueDigits);
     }
-    for (const int state : record.states) {
+    for (const std::optional<int>& state : record.states) {
         data += ',';
-        AppendNumber(data, state, 1);
+        AppendNumber(data, state.value_or(0), 1);
     }
     data += "\r\n";
+}
+
+/// The marker of the 1991 form is a raw value of its own in a signed channel: -1.
+bool IsMissingBinary(const ComtradeConfig& config, int bits, bool isUnsigned) {
+    return bits == config.MissingCode() && (config.Is1997() || isUnsigned);
+}
+
+/// The field of the line at this position as a whole number; none when it is empty, no number or beyond the range,
+/// and when the line has ended.
+std::optional<int> NextWholeInt(CFieldCursor& fields) {
+    if (!fields.HasNext())
+        return std::nullopt;
+    return ParseWholeInt(fields.Next());
+}
+
+/// The raw value of an analog field: as NextWholeInt, but a decimal number within the range counts too.
+std::optional<double> NextRawValue(CFieldCursor& fields) {
+    if (!fields.HasNext())
+        return std::nullopt;
+    const std::string_view field = fields.Next();
+    if (const std::optional<int> whole = ParseWholeInt(field))
+        return *whole;
+    const std::optional<double> number = ParseWholeDouble(field);
+    const bool fits = number && *number >= std::numeric_limits<std::int32_t>::min() &&
+                      *number <= std::numeric_limits<std::int32_t>::max();
+    return fits ? number : std::nullopt;
 }
 
 }  // namespace
@@ -82,11 +109,12 @@ bool CDataRecordReader::ReadBinary() {
     m_bytes.Skip(sizeof(std::int32_t));
     m_record.stamp = m_bytes.Read<std::int32_t>();
 
-    const int missing = m_config.MissingCode();
     for (std::size_t i = 0; i < m_record.raw.size(); ++i) {
         const int bits = m_bytes.Read<std::uint16_t>();
-        const int value = m_config.analog[i].min >= 0 ? bits : static_cast<std::int16_t>(bits);
-        m_record.raw[i] = bits == missing ? std::nullopt : std::optional(value);
+        const bool isUnsigned = m_config.analog[i].min >= 0;
+        m_record.raw[i] = IsMissingBinary(m_config, bits, isUnsigned)
+                              ? std::nullopt
+                              : std::optional(isUnsigned ? bits : static_cast<std::int16_t>(bits));
     }
     int word = 0;
     for (std::size_t i = 0; i < m_record.states.size(); ++i) {
@@ -105,15 +133,16 @@ bool CDataRecordReader::ReadAscii() {
     }
     CFieldCursor fields(line);
     fields.Next();
-    m_record.stamp = fields.NextInt();
+    m_record.stamp = NextWholeInt(fields);
 
     const int missing = m_config.MissingCode();
-    for (std::optional<int>& raw : m_record.raw) {
-        const int value = fields.NextInt();
-        raw = value == missing ? std::nullopt : std::optional(value);
+    for (std::optional<double>& raw : m_record.raw) {
+        raw = NextRawValue(fields);
+        if (raw == missing)
+            raw.reset();
     }
-    for (int& state : m_record.states)
-        state = fields.NextInt();
+    for (std::optional<int>& state : m_record.states)
+        state = NextWholeInt(fields);
     return true;
 }
 

@@ -12,9 +12,12 @@
 
 /// One record of a .DAT file: a sample of every channel.
 struct DataRecord {
-    std::int32_t stamp = 0;               ///< Microseconds, before the time multiplier.
-    std::vector<std::optional<int>> raw;  ///< None for a missing sample.
-    std::vector<int> states;
+    /// Microseconds, before the time multiplier. None where an ASCII record leaves the field empty or gives no number.
+    std::optional<std::int32_t> stamp = 0;
+    /// None for a missing sample. An ASCII field may give a fraction of a step, which counts as written.
+    std::vector<std::optional<double>> raw;
+    /// None where an ASCII record gives no state: the channel keeps the one it had.
+    std::vector<std::optional<int>> states;
 };
 
 /// Reads the records of a .DAT file in memory. The configuration and the data must outlive it.
@@ -24,7 +27,8 @@ public:
 
     /// No more records than this, each with all its fields, fit into the data.
     std::size_t Capacity() const { return m_capacity; }
-    /// Valid until the next call; null behind the last record. A binary record that is cut off does not count.
+    /// Valid until the next call; null behind the last record. A binary record that is cut off does not count. An
+    /// ASCII field belongs to its channel by its position, so that an empty one moves no other value.
     const DataRecord* Next();
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -40,9 +41,15 @@ ValueRange AroundConstant(double value, bool textPoints) {
     return {value - half, value + half};
 }
 
+/// Both ends within half the largest double, so that the span of an axis is finite however large its values are.
+ValueRange ShowableRange(const ValueRange& range) {
+    constexpr double kLargestEnd = std::numeric_limits<double>::max() / 2;
+    return {std::clamp(range.min, -kLargestEnd, kLargestEnd), std::clamp(range.max, -kLargestEnd, kLargestEnd)};
+}
+
 ValueRange WithHeadroom(ValueRange range, bool below, bool above) {
-    const double room = kHeadroom * (range.max - range.min);
-    return {below ? range.min - room : range.min, above ? range.max + room : range.max};
+    const double room = kHeadroom * range.max - kHeadroom * range.min;
+    return ShowableRange({below ? range.min - room : range.min, above ? range.max + room : range.max});
 }
 
 ValueRange FitIntoLimits(ValueRange range, const CQZAxis& axis, bool textPoints) {
@@ -65,9 +72,9 @@ ValueRange FitBars(ValueRange range, const CQZDiagram& diagram, int textRoom) {
 
 void FitAxis(const CQZDiagram& diagram, CQZAxis& axis, const ValueRange& data) {
     const bool textPoints = diagram.GetDiagramType() == DiagramType::TextPoints;
-    ValueRange range = data.IsEmpty() ? ValueRange{axis.GetBegin(), axis.GetEnd()} : data;
+    ValueRange range = data.IsEmpty() ? ValueRange{axis.GetBegin(), axis.GetEnd()} : ShowableRange(data);
     if (range.min == range.max)
-        range = AroundConstant(range.min, textPoints);
+        range = ShowableRange(AroundConstant(range.min, textPoints));
 
     if (axis.GetMinMax())
         range = FitIntoLimits(range, axis, textPoints);

@@ -1,9 +1,14 @@
+#include <cfloat>
+#include <limits>
+
 #include "chart/diagram/DiagramMetrics.h"
 #include "chart/diagram/interaction/DiagramZoom.h"
 #include "chart/diagram/layout/DiagramScaling.h"
 #include "chart/diagram/tests/DiagramFixture.h"
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 class DiagramScaling : public DiagramFixture {
 protected:
@@ -29,6 +34,18 @@ TEST_F(DiagramScaling, RezoomFitsTheData) {
     EXPECT_THAT(Rezoomed(0, 10), IsRange(-500, 10500));
     axis.SetType(kAxisLogarithmic);
     EXPECT_THAT(Rezoomed(1, 11), IsRange(1000, 11500));
+}
+
+TEST_F(DiagramScaling, LeavesOutValuesThatNoAxisCanShow) {
+    diagram.SetNumSignals(2);
+    SetSamples(Signal(1), {{20, kInfinity}, {30, 4}, {40, -kInfinity}, {50, kInvalidValue}});
+    EXPECT_THAT(Rezoomed(0, 10), IsRange(-0.5, 10.5)) << "an infinite value took the other signal's scale";
+    EXPECT_THAT(Rezoomed(kInfinity, kInfinity), IsRange(3.56, 4.44));
+
+    SetSamples(Signal(1), {});
+    const ValueRange huge = Rezoomed(-DBL_MAX, DBL_MAX);
+    EXPECT_TRUE(std::isfinite(huge.max - huge.min)) << huge.min << " " << huge.max;
+    EXPECT_LT(huge.min, -1e307);
 }
 
 TEST_F(DiagramScaling, RezoomKeepsToTheLimits) {

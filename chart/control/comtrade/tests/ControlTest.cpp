@@ -2,9 +2,12 @@
 
 #include <dlgs.h>
 
+#include <cmath>
+
 #include "chart/control/ChartResources.h"
 #include "chart/control/comtrade/ComtradeResources.h"
 #include "chart/control/comtrade/tests/ComtradeFixture.h"
+#include "platform/base/Text.h"
 #include "platform/base/tests/ScopedLocale.h"
 #include "platform/win/Handles.h"
 
@@ -81,10 +84,29 @@ TEST_F(ChartComtrade, ImportsARecordInAnyLocale) {
     EXPECT_EQ(ShownRange(), std::pair(-3500.0, -3496.0));
     EXPECT_EQ(Signal(1).Get<std::string>("Name"), "IL1 A");
     EXPECT_EQ(Signal(1).Call<double>("GetValue", -3499), 6);
-    EXPECT_EQ(Signal(1).Call<double>("GetValue", -3498), 0);
+    EXPECT_TRUE(std::isnan(Signal(1).Call<double>("GetValue", -3498))) << "a missing sample";
     EXPECT_EQ(Diagram(4).Get<int>("NumSignals"), 2);
     EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
     EXPECT_THROW(old.Get<int>("Type"), CComError);
+}
+
+TEST_F(ChartComtrade, APageReadsEachFieldInItsOwnChannel) {
+    std::string path =
+        WriteRecord({"S,1,1997\r\n3,2A,1D\r\n1,IL1,,,A,0.5,0,0,-32767,32767,1,1,S\r\n"
+                     "2,IL2,,,A,0.25,0,0,-32767,32767,1,1,S\r\n1,Trip,,,0\r\n50\r\n1\r\n1000,2\r\n"
+                     "01/02/2003,10:00:00.0\r\n01/02/2003,10:00:00.0\r\nASCII\r\n0.1\r\n",
+                     "1,0,4,99999,0\r\n2,10000,,-100,1\r\n", ""});
+    for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 2))
+        path.insert(at, 1, '\\');
+    ASSERT_TRUE(RunPageScript("JScript",
+                              R"(
+        chart.OpenComtrade(")" + path +
+                                  R"(");
+        var il1 = chart.Diagram(1).Signals(0), il2 = chart.Diagram(2).Signals(0), trip = chart.Diagram(3).Signals(0);
+        chart.Caption = [il1.GetValue(0), il2.GetValue(0), il1.GetValue(1), il2.GetValue(1), trip.GetValue(1),
+                         il1.GetMaxYValue(-1, 2), il2.GetMinYValue(-1, 2)].join("|");)",
+                              "chart", chart));
+    EXPECT_EQ(chart.Get<std::string>("Caption"), "2|NaN|NaN|-25|1|2|-25");
 }
 
 TEST_F(ChartComtrade, ShowsTheBundledSampleWhole) {
@@ -118,11 +140,15 @@ TEST_F(ChartComtrade, FailsWithoutConfigurationOrData) {
     EXPECT_EQ(ShownRange(), std::pair(-20.0, 100.0));
     EXPECT_EQ(std::pair(Number("XMin"), Number("XMax")), std::pair(-100.0, 200.0));
     EXPECT_TRUE(Screenshot() == before) << "a record without data replaced the chart";
-    EXPECT_THAT(messages, ElementsAre("The file does not exist !", "The file does not exist !"));
-    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
+    const std::string offset = ReplaceFirst(WriteComtrade(MakeEarthFault()).cfg, ",0,0,-32767", ",0x10,0,-32767");
+    EXPECT_FALSE(Open(WriteRecord({offset, "1,0\n", ""})));
+    EXPECT_THAT(messages, ElementsAre("The file does not exist !", "The file could not be read.",
+                                      "The file does not exist !", "The file could not be read."));
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 2);
 }
 
 TEST_F(ChartComtrade, APageSeesAFailedImportLeaveTheChartAlone) {
+    const PopupWatcher user = AnswerDialogs();
     std::string path = WriteRecord({WriteComtrade(MakeEarthFault()).cfg, "", "header"}) + ".cfg";
     for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 2))
         path.insert(at, 1, '\\');
@@ -138,6 +164,7 @@ TEST_F(ChartComtrade, APageSeesAFailedImportLeaveTheChartAlone) {
         chart.Caption = [loaded, chart.NumDiagrams, bay.Name, chart.XBegin, chart.XEnd, chart.HDRFile].join("|");)",
                               "chart", chart));
     EXPECT_EQ(chart.Get<std::string>("Caption"), "false|3|Bay|0|100|Feeder 4 tripped");
+    EXPECT_THAT(messages, ElementsAre("The file does not exist !")) << "the data file";
     EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
 }
 
@@ -195,7 +222,7 @@ TEST_F(ChartComtrade, OpensAndSavesFromTheMenu) {
     const Object shown = Diagram(1);
     window.Send(WM_COMMAND, ID_OPEN_COMTRADE);
     EXPECT_THAT(messages, ElementsAre("Speichern der Comtradedatei war nicht erfolgreich !",
-                                      "Laden der Comtradedatei war nicht erfolgreich !"));
+                                      "The file does not exist !", "Laden der Comtradedatei war nicht erfolgreich !"));
     EXPECT_NO_THROW(shown.Get<int>("Type")) << "the failed open replaced the chart";
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "chart/control/comtrade/ComtradeExport.h"
 #include "chart/control/comtrade/tests/FakeImportTarget.h"
@@ -87,6 +88,9 @@ TEST_F(ComtradeExport, ScalesToTheValuesThatItWrites) {
     EXPECT_NEAR(between.max * between.a + between.b, 120, 1e-9);
 
     SetSamples(m_current, {{0, 1}, {1, kInvalidValue}, {2, 3}});
+    EXPECT_THAT(DataOf(*Prepare()), HasSubstr("0000001000,00099999,"));
+    SetSamples(m_current, {{0, 1}, {1, std::numeric_limits<double>::infinity()}, {2, 3}});
+    EXPECT_NEAR(Prepare()->Config().analog[0].b, 2, 1e-3) << "an infinite value took the scale";
     EXPECT_THAT(DataOf(*Prepare()), HasSubstr("0000001000,00099999,"));
 }
 

@@ -13,6 +13,7 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::IsNan;
 
 constexpr const char* kConfig =
     "S,7,1997\r\n"
@@ -84,10 +85,10 @@ TEST_F(ComtradeImport, BuildsTheChartAroundTheTrigger) {
     EXPECT_EQ(m_chart.Analog(1).GetYUnit(), "kA");
 
     EXPECT_THAT((std::vector{Value(0, -3500), Value(0, -3499), Value(0, -3498), Value(0, -3497)}),
-                ElementsAre(2, 6, 0, 3));
-    EXPECT_THAT(Transitions(m_chart.Binary(0)),
-                ElementsAre(ValuePoint{-3501, 0}, ValuePoint{-3499, 1}, ValuePoint{-3497, 0}));
-    EXPECT_THAT(Transitions(m_chart.Binary(1)), ElementsAre(ValuePoint{-3501, 1}, ValuePoint{-3497, 0}));
+                ElementsAre(2, 6, IsNan(), 3));
+    EXPECT_THAT((std::pair(Value(1, -3497), Value(2, -3497))), testing::Pair(0, IsNan())) << "a line that ends early";
+    EXPECT_THAT(Transitions(m_chart.Binary(0)), ElementsAre(ValuePoint{-3501, 0}, ValuePoint{-3499, 1}));
+    EXPECT_THAT(Transitions(m_chart.Binary(1)), ElementsAre(ValuePoint{-3501, 1}));
 }
 
 TEST_F(ComtradeImport, ReadsEverySampleOfEveryForm) {
@@ -137,11 +138,11 @@ TEST_F(ComtradeImport, KnowsSignsAndMissingSamplesOfBinaryData) {
     const std::string config = ConfigWith("ASCII", "binary");
     const std::string data = BinaryRecord(0, 0x8000, 0x8001, 0xFFFF) + BinaryRecord(1000, 8, 8, 8).substr(0, 15);
     ASSERT_TRUE(m_chart.Import(config, data));
-    EXPECT_THAT((std::vector{Value(0, -3500), Value(1, -3500), Value(2, -3500)}), ElementsAre(0, 0x8001, -1));
+    EXPECT_THAT((std::vector{Value(0, -3500), Value(1, -3500), Value(2, -3500)}), ElementsAre(IsNan(), 0x8001, -1));
     EXPECT_EQ(m_chart.Analog(0).GetNumDataOfPart(0), 1) << "the record that is cut off";
 
     ASSERT_TRUE(m_chart.Import(ReplaceFirst(config, ",1997", ""), data));
-    EXPECT_THAT((std::vector{Value(0, -3500), Value(2, -3500)}), ElementsAre(-16383, 0));
+    EXPECT_THAT((std::vector{Value(0, -3500), Value(2, -3500)}), ElementsAre(-16383, -1)) << "a signed channel";
 }
 
 TEST_F(ComtradeImport, FindsTheTimeOfEachRecord) {
@@ -177,11 +178,14 @@ TEST_F(ComtradeImport, PutsTheSampleAtTheTriggerAtExactlyZero) {
 }
 
 TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
-    for (const char* factors : {"nan,1", "NaN,1", "inf,1", "-infinity,1", "gain,1", "1e999,1", "0.5,nan", "0.5,x"})
+    for (const char* factors : {"nan,1", "NaN,1", "inf,1", "-infinity,1", "gain,1", "1e999,1", "0.5,nan", "0.5,x",
+                                "0x10,0", "1.5abc,0", "2x,0", "4V,", "-1e400,0", "0.5,1e309", "1 2,0"})
         EXPECT_FALSE(ReadCFG(ConfigWith("0.5,1", factors))) << factors;
+    for (const char* multiplier : {"0x10", "2x", "0", "-1", "nan"})
+        EXPECT_FALSE(ReadCFG(std::string(kConfig) + multiplier + "\r\n")) << multiplier;
     for (const auto& [factors, a, b] : {std::tuple("0.5,1", 0.5, 1.0),
                                         {" 2 ,-3", 2.0, -3.0},
-                                        {"4V,", 4.0, 0.0},
+                                        {"+4,", 4.0, 0.0},
                                         {",", 0.0, 0.0},
                                         {"1e-999,0", 0.0, 0.0}}) {
         const std::optional<ComtradeConfig> read = ReadCFG(ConfigWith("0.5,1", factors));
