@@ -87,12 +87,18 @@ std::optional<double> NextRawValue(CFieldCursor& fields) {
     return fits ? number : std::nullopt;
 }
 
+/// The text of ASCII data ends at an end-of-file mark, also at one that follows the last field without a line end.
+std::string_view AsciiLines(std::string_view data) {
+    constexpr char kEndOfFileMark = '\x1A';
+    return data.substr(0, data.find(kEndOfFileMark));
+}
+
 }  // namespace
 
 CDataRecordReader::CDataRecordReader(const ComtradeConfig& config, std::string_view data)
     : m_config(config),
       m_bytes(AsBytes(data)),
-      m_lines(data),
+      m_lines(AsciiLines(data)),
       m_capacity(config.binaryData ? data.size() / BinaryRecordSize(config)
                                    : (data.size() + 1) / ShortestAsciiRecord(config)) {
     m_record.raw.resize(config.analog.size());
