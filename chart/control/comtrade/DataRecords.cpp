@@ -93,6 +93,12 @@ std::string_view AsciiLines(std::string_view data) {
     return data.substr(0, data.find(kEndOfFileMark));
 }
 
+/// The state of a binary field: as NextRawValue, a decimal number such as 1.0 cut towards zero.
+std::optional<int> NextState(CFieldCursor& fields) {
+    const std::optional<double> number = NextRawValue(fields);
+    return number ? std::optional(Saturate(*number)) : std::nullopt;
+}
+
 }  // namespace
 
 CDataRecordReader::CDataRecordReader(const ComtradeConfig& config, std::string_view data)
@@ -148,7 +154,7 @@ bool CDataRecordReader::ReadAscii() {
             raw.reset();
     }
     for (std::optional<int>& state : m_record.states)
-        state = NextWholeInt(fields);
+        state = NextState(fields);
     return true;
 }
 
