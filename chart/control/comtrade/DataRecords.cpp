@@ -80,12 +80,6 @@ std::optional<double> NextRawValue(CFieldCursor& fields) {
     return fits ? number : std::nullopt;
 }
 
-/// The text of ASCII data ends at an end-of-file mark, also at one that follows the last field without a line end.
-std::string_view AsciiLines(std::string_view data) {
-    constexpr char kEndOfFileMark = '\x1A';
-    return data.substr(0, data.find(kEndOfFileMark));
-}
-
 /// The state of a binary field, a decimal number such as 1.0 cut towards zero.
 std::optional<int> NextState(CFieldCursor& fields) {
     const std::optional<double> number = NextRawValue(fields);
@@ -97,7 +91,7 @@ std::optional<int> NextState(CFieldCursor& fields) {
 CDataRecordReader::CDataRecordReader(const ComtradeConfig& config, std::string_view data)
     : m_config(config),
       m_bytes(AsBytes(data)),
-      m_lines(AsciiLines(data)),
+      m_lines(UpToEndMark(data)),
       m_capacity(config.binaryData ? data.size() / BinaryRecordSize(config)
                                    : (data.size() + 1) / ShortestAsciiRecord(config)) {
     m_record.raw.resize(config.analog.size());
