@@ -28,9 +28,13 @@ public:
         m_lineEnd = m_position + length;
         m_hasField = length > 0;
         m_rest.remove_prefix(length);
-        m_rest.remove_prefix(m_rest.starts_with('\0') || m_rest.empty() ? m_rest.size() : 1);
+        m_hasMetEndMark = m_rest.starts_with(kEndOfFileMark);
+        m_rest.remove_prefix(m_rest.starts_with('\0') || m_hasMetEndMark || m_rest.empty() ? m_rest.size() : 1);
         return true;
     }
+
+    /// Whether an end-of-file mark ended the last line, and with it the text: nothing behind it is data.
+    bool HasMetEndMark() const { return m_hasMetEndMark; }
 
     std::string_view RestOfLine() const { return {m_position, m_lineEnd}; }
 
@@ -78,6 +82,10 @@ private:
         return ((word - kEachByte * ' ') & ~word & kEachByte * 0x80) != 0;
     }
 
+    /// An end-of-file mark that follows the last field, with no line end before it, ends that line. One that begins a
+    /// line is other text, which ends the data.
+    static constexpr char kEndOfFileMark = '\x1A';
+
     bool IsLineEnd(char c) const { return c == '\n' || (m_skipsBlankLines && (c == '\r' || c == '\0')); }
 
     /// A comma, the line's end, or a carriage return before it.
@@ -89,7 +97,8 @@ private:
         std::size_t length = 0;
         while (length + 8 <= m_rest.size() && !HasControlCharacter(m_rest.data() + length))
             length += 8;
-        while (length < m_rest.size() && !IsLineEnd(m_rest[length]))
+        while (length < m_rest.size() && !IsLineEnd(m_rest[length]) &&
+               !(length > 0 && m_rest[length] == kEndOfFileMark))
             ++length;
         return length;
     }
@@ -120,4 +129,5 @@ private:
     const char* m_position = nullptr;
     const char* m_lineEnd = nullptr;
     bool m_hasField = false;
+    bool m_hasMetEndMark = false;
 };

@@ -106,6 +106,7 @@ void CSampleReader::ReadAscii(std::string_view lines) {
                          !m_clock.AddSample(SampleNumber(number), scanner.TakeNumber());
             m_isSound = !m_hasEnded && ReadAsciiValues(scanner);
         }
+        m_hasEnded = m_hasEnded || scanner.HasMetEndMark();
     }
 }
 

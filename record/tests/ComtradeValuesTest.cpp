@@ -100,6 +100,16 @@ const ValueCase kCases[] = {
      {{0.5, 1, 1.5}, {0.25, 0.5, 0.75}},
      {2.9e-6},
      {0, 1.5e-6, 2.9e-6}},
+    // An end-of-file mark right behind the last field ends the data; the field is read.
+    {"an end-of-file mark",
+     1997,
+     false,
+     "1|1000,4",
+     "1",
+     "1,0,10,20,0|2,1000,2,4,1|3,2000,4,6,0\x1A|4,3000,9,9,1",
+     {{5, 1, 2}, {5, 1, 1.5}},
+     {0.001, 0.002, 0.002},
+     {0, 0.001, 0.002}},
     {"a stamp left out without rates", 1997, false, "0|0,3", "1", "1,0,1,1,0|2,,2,2,0", {}, {}},
 };
 

@@ -76,8 +76,9 @@ public:
             ReadEvent(event);
         for (int channel = 0; channel < m_analogCount; ++channel)
             ReadAnalogChannel(channel);
-        ReadTrigger();
         SetTimeBase();
+        ReadTrigger();
+        PlaceEvents();
         // Times count from the trigger, as in a COMTRADE record.
         m_record.SetOffset(m_header.GetStartOffset());
         m_header.m_TotalChannels = m_header.m_AnalogChannels + m_header.m_DigitalChannels;
@@ -102,8 +103,17 @@ private:
     void ReadTrigger();
     void SetTimeBase();
     void ApplyTimeChannel(const std::vector<double>& milliseconds);
+    void PlaceEvents();
 
     double TimeOf(int sample) const { return sample * static_cast<double>(m_interval) / kMicrosecondsPerSecond; }
+    double SampleTime(int sample) const;
+
+    /// A change of a binary channel, which gets its time once the times of the samples are known.
+    struct Event {
+        int sample;
+        CSignalData* signal;
+        bool set;
+    };
 
     CRecordBase& m_record;
     CComtradeHeader& m_header;
@@ -120,6 +130,7 @@ private:
     std::map<int, CSignalData*> m_binarySignals;
     std::map<int, std::int16_t> m_nextNodes;  ///< By type code
     std::optional<std::vector<double>> m_timeChannel;
+    std::vector<Event> m_events;
     std::vector<std::int16_t> m_samples = std::vector<std::int16_t>(kMaxBlockSamples);
 };
 
@@ -209,7 +220,7 @@ void CDcfReader::ReadEvent(int index) {
     CSignalData*& signal = m_binarySignals[channelNumber];
     if (!signal)
         signal = &AddBinarySignal(index, channelNumber);
-    signal->SetData(TimeOf(sample), ValueType::Binary, CPacketBinary(set ? 1 : 0));
+    m_events.push_back({sample, signal, set});
 }
 
 CSignalData& CDcfReader::AddBinarySignal(int eventIndex, int channelNumber) {
@@ -314,8 +325,27 @@ void CDcfReader::ReadTrigger() {
     const auto samplesBefore = m_reader.Read<std::uint16_t>();
     const DeviceTime trigger = ReadTime(m_reader.Read<std::uint16_t>());
     SetStamp(m_header, kTriggerStamp, trigger);
-    if (const std::optional<DeviceTime> start = SubtractMicroseconds(trigger, samplesBefore * m_interval))
+    // The trigger comes at that sample, which a time channel may place elsewhere than the sample interval says.
+    const std::uint64_t span =
+        m_timeChannel ? Saturate<std::uint64_t>(std::round(SampleTime(samplesBefore) * kMicrosecondsPerSecond))
+                      : samplesBefore * m_interval;
+    if (const std::optional<DeviceTime> start = SubtractMicroseconds(trigger, span))
         SetStamp(m_header, kStartStamp, *start);
+}
+
+/// The time of a sample, also of one beyond the last, which lies as far beyond it as the sample interval says.
+double CDcfReader::SampleTime(int sample) const {
+    const std::vector<double>& times = m_header.m_SampleTimes;
+    if (!m_timeChannel)
+        return TimeOf(sample);
+    const int last = CountOf(times) - 1;
+    return sample <= last ? times[sample] : times.back() + TimeOf(sample - last);
+}
+
+/// At the times of their samples, which a time channel may space unevenly.
+void CDcfReader::PlaceEvents() {
+    for (const Event& event : m_events)
+        event.signal->SetData(SampleTime(event.sample), ValueType::Binary, CPacketBinary(event.set ? 1 : 0));
 }
 
 void CDcfReader::SetTimeBase() {

@@ -48,6 +48,17 @@ TEST_F(ValueTable, ShowsNoNumberForAValueThatIsNone) {
     EXPECT_THAT(Row(1), ElementsAre("1.00000 ms", "IL1", ""));
     EXPECT_THAT(Row(2), ElementsAre("2.00000 ms", "IL1", ""));
     EXPECT_THAT(Row(3), ElementsAre("1.00000 ms", "IL1 - IL1", ""));
+
+    // A sample that the file leaves out: nothing on it, nor between it and the next, but the next has its value.
+    ASSERT_TRUE(Show(MakePair({kAmperes, kVolts}, {"0,0", ",10", "2,20", "3,30"})));
+    Command(ID_SHOW_SECONDARY_VALUES);
+    ChooseSignal(1, 1);
+    ChooseSignal(2, 1);
+    EXPECT_THAT(Row(1), ElementsAre("1.00000 ms", "IL1", ""));
+    EXPECT_THAT(Row(2), ElementsAre("2.00000 ms", "IL1", "2.0000 A"));
+    EXPECT_THAT(Row(3), ElementsAre("1.00000 ms", "IL1 - IL1", ""));
+    TypeTime(1, "1.5 ms");
+    EXPECT_THAT(Row(1), ElementsAre("1.50000 ms", "IL1", ""));
 }
 
 TEST_F(ValueTable, ACursorFollowsItsSignalsNameIntoTheNextRecord) {

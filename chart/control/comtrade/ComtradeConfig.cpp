@@ -234,7 +234,7 @@ std::vector<double> ComtradeConfig::SectionEnds() const {
 std::optional<ComtradeConfig> ReadCFG(std::string_view text) {
     try {
         ComtradeConfig config;
-        CLineCursor lines(text);
+        CLineCursor lines(UpToEndMark(text));
         ReadStation(CFieldCursor(lines.Next()), config);
         ReadChannels(lines, config);
         config.lineFrequency = ParseInt(lines.Next());

@@ -151,7 +151,7 @@ void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>
         m_chart.SetRecordEnd(m_lastX.value_or(0));
 }
 
-double CComtradeImport::StampToMilliseconds(std::int32_t stamp) const {
+double CComtradeImport::StampToMilliseconds(double stamp) const {
     return stamp / 1000.0 * m_config.timeMultiplier;
 }
 

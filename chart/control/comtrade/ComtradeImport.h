@@ -61,7 +61,7 @@ private:
     void LayOutParts(CQZSignal& signal) const;
     double InitialX() const { return m_begin - 1; }
 
-    double StampToMilliseconds(std::int32_t stamp) const;
+    double StampToMilliseconds(double stamp) const;
     double XOf(const DataRecord& record, std::int64_t position, double origin) const;
     double XOfStampZero(const DataRecord& first) const;
     void FillSkippedPoint(double previousX, double x, const DataRecord& record);

@@ -4,6 +4,13 @@
 
 #include "platform/base/NumberText.h"
 
+/// The text before an end-of-file mark, which ends a text also where it follows the last field of a line with no line
+/// end before it.
+inline std::string_view UpToEndMark(std::string_view text) {
+    constexpr char kEndOfFileMark = '\x1A';
+    return text.substr(0, text.find(kEndOfFileMark));
+}
+
 /// Delivers the lines of a text without their LF or CR LF. Behind the end, lines are empty.
 class CLineCursor {
 public:

@@ -22,7 +22,7 @@ std::size_t ShortestAsciiRecord(const ComtradeConfig& config) {
 
 void AppendBinary(std::string& data, const ComtradeConfig& config, int number, const DataRecord& record) {
     CByteWriter writer(data);
-    writer.Write<std::int32_t>(number, record.stamp.value_or(0));
+    writer.Write<std::int32_t>(number, Saturate<std::int32_t>(record.stamp.value_or(0)));
     for (const std::optional<double>& raw : record.raw)
         writer.Write<std::uint16_t>(raw ? Saturate(*raw) : config.MissingCode());
     for (int first = 0; first < CountOf(record.states); first += kStatesPerWord) {
@@ -48,7 +48,7 @@ void AppendAscii(std::string& data, const ComtradeConfig& config, int number, co
     const int valueDigits = config.Is1997() ? 8 : 5;
     AppendNumber(data, number, kCounterDigits);
     data += ',';
-    AppendNumber(data, record.stamp.value_or(0), kCounterDigits);
+    AppendNumber(data, Saturate<std::int32_t>(record.stamp.value_or(0)), kCounterDigits);
     for (const std::optional<double>& raw : record.raw) {
         const int value = raw ? Saturate(*raw) : config.MissingCode();
         data += !config.Is1997() && value >= 0 ? ", " : ",";
@@ -66,15 +66,8 @@ bool IsMissingBinary(const ComtradeConfig& config, int bits, bool isUnsigned) {
     return bits == config.MissingCode() && (config.Is1997() || isUnsigned);
 }
 
-/// The field of the line at this position as a whole number; none when it is empty, no number or beyond the range,
-/// and when the line has ended.
-std::optional<int> NextWholeInt(CFieldCursor& fields) {
-    if (!fields.HasNext())
-        return std::nullopt;
-    return ParseWholeInt(fields.Next());
-}
-
-/// The raw value of an analog field: as NextWholeInt, but a decimal number within the range counts too.
+/// The number of the field at this position, a decimal one as written; none when it is empty, no number or beyond the
+/// range of 32-bit integers, and when the line has ended.
 std::optional<double> NextRawValue(CFieldCursor& fields) {
     if (!fields.HasNext())
         return std::nullopt;
@@ -87,12 +80,18 @@ std::optional<double> NextRawValue(CFieldCursor& fields) {
     return fits ? number : std::nullopt;
 }
 
+/// The state of a binary field, a decimal number such as 1.0 cut towards zero.
+std::optional<int> NextState(CFieldCursor& fields) {
+    const std::optional<double> number = NextRawValue(fields);
+    return number ? std::optional(Saturate(*number)) : std::nullopt;
+}
+
 }  // namespace
 
 CDataRecordReader::CDataRecordReader(const ComtradeConfig& config, std::string_view data)
     : m_config(config),
       m_bytes(AsBytes(data)),
-      m_lines(data),
+      m_lines(UpToEndMark(data)),
       m_capacity(config.binaryData ? data.size() / BinaryRecordSize(config)
                                    : (data.size() + 1) / ShortestAsciiRecord(config)) {
     m_record.raw.resize(config.analog.size());
@@ -133,7 +132,7 @@ bool CDataRecordReader::ReadAscii() {
     }
     CFieldCursor fields(line);
     fields.Next();
-    m_record.stamp = NextWholeInt(fields);
+    m_record.stamp = NextRawValue(fields);
 
     const int missing = m_config.MissingCode();
     for (std::optional<double>& raw : m_record.raw) {
@@ -142,7 +141,7 @@ bool CDataRecordReader::ReadAscii() {
             raw.reset();
     }
     for (std::optional<int>& state : m_record.states)
-        state = NextWholeInt(fields);
+        state = NextState(fields);
     return true;
 }
 

@@ -12,8 +12,9 @@
 
 /// One record of a .DAT file: a sample of every channel.
 struct DataRecord {
-    /// Microseconds, before the time multiplier. None where an ASCII record leaves the field empty or gives no number.
-    std::optional<std::int32_t> stamp = 0;
+    /// Microseconds, before the time multiplier. None where an ASCII record leaves the field empty or gives no number;
+    /// a decimal one counts as written.
+    std::optional<double> stamp = 0;
     /// None for a missing sample. An ASCII field may give a fraction of a step, which counts as written.
     std::vector<std::optional<double>> raw;
     /// None where an ASCII record gives no state: the channel keeps the one it had.

@@ -207,6 +207,24 @@ TEST_F(DcfReaderTest, TheFirstTimeChannelGivesTheTimesAndAllVanish) {
     EXPECT_FALSE(Parse(WriteDcf(fault)));
 }
 
+TEST_F(DcfReaderTest, EventsAndTheTriggerLieAtTheTimesThatTheTimeChannelGives) {
+    // clang-format off
+    // 12.345 s, 8:07 on 6 May 24; two channels, one event, three samples; 1 x 1000 microseconds.
+    const std::string header = "\3\0.." "..\x39\x30\7\x08\6\5\x18" "\2....\1\0\3\0" "\1\0\0\0\xE8\3" "...."s;
+    const std::string event = "\2\0\5\0\2..."s;  // Binary channel 5 set at sample 2
+    const std::string scale = "\0\0\x80\x3F" "\0\0\x80\x3F" "\0\0\0\x38"s;  // ratings 1 and 1, scale 1 / 32768
+    const std::string times = ".....\x6C" + scale + "\0\0.." "\5\0\5\0\5\0"s;  // 5 ms to each next sample
+    const std::string values = ".....\5" + scale + "\0\0.." "\1\0\2\0\3\0"s;
+    const std::string trigger = "\x08\0.." "\1\0\0\0\x39\x30" "\7\x08\6\5\x18"s;  // One sample before 12.345 s
+    // clang-format on
+    ASSERT_TRUE(Parse(header + event + times + values + trigger));
+    EXPECT_THAT(record.GetHeader().m_SampleTimes, ElementsAre(0, DoubleEq(0.005), DoubleEq(0.01)));
+    ASSERT_EQ(record.GetSignalDataCount(), 2);
+    EXPECT_THAT(ToVector(Signal(1).Times()), ElementsAre(DoubleEq(0.01)));
+    EXPECT_EQ(Stamp(kStartStamp), "2024-5-6 8:7:12.340000");
+    EXPECT_DOUBLE_EQ(record.GetOffset(), -0.005);
+}
+
 TEST_F(DcfReaderTest, DamagedFilesAreRefused) {
     const std::size_t scale = kBody.size() - 12;
     const std::string compressed = kBody.substr(0, kBody.size() - 8) + "\0\x09.."s;

@@ -183,6 +183,12 @@ TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
         EXPECT_FALSE(ReadCFG(ConfigWith("0.5,1", factors))) << factors;
     for (const char* multiplier : {"0x10", "2x", "0", "-1", "nan"})
         EXPECT_FALSE(ReadCFG(std::string(kConfig) + multiplier + "\r\n")) << multiplier;
+    // An end-of-file mark ends the text: in place of the multiplier, or right behind it.
+    for (const auto& [tail, multiplier] : {std::pair("\x1A", 1.0), {"0.5\x1A", 0.5}, {"0.5\r\n\x1A", 0.5}}) {
+        const std::optional<ComtradeConfig> read = ReadCFG(std::string(kConfig) + tail);
+        ASSERT_TRUE(read) << tail;
+        EXPECT_EQ(read->timeMultiplier, multiplier) << tail;
+    }
     for (const auto& [factors, a, b] : {std::tuple("0.5,1", 0.5, 1.0),
                                         {" 2 ,-3", 2.0, -3.0},
                                         {"+4,", 4.0, 0.0},
