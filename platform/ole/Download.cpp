@@ -127,9 +127,9 @@ public:
     STDMETHODIMP OnProgress(ULONG, ULONG announced, ULONG status, LPCWSTR text) override {
         if (status == BINDSTATUS_BEGINDOWNLOADDATA)
             m_announcedSize = announced;
-        if (status == BINDSTATUS_REDIRECTING && !m_failed &&
+        if (status == BINDSTATUS_REDIRECTING && !m_refused &&
             FAILED(ComBoundary([&] { CheckReachable(text ? text : L"", m_reach); }))) {
-            m_failed = true;
+            m_refused = true;
             if (const ComPtr<IBinding> binding = m_binding)
                 binding->Abort();
             return E_ABORT;
@@ -139,6 +139,8 @@ public:
 
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
         const auto alive = KeepAlive();
+        if (m_refused)
+            return E_ABORT;
         if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed) {
             const HRESULT result = ComBoundary([&] { ReadAvailable(Required(medium->pstm)); });
             m_failed = FAILED(result);
@@ -167,7 +169,7 @@ public:
 
     STDMETHODIMP OnResponse(DWORD status, LPCWSTR, LPCWSTR, LPWSTR* addedHeaders) override {
         constexpr DWORD kFirstErrorStatus = 400;
-        m_failed = m_failed || status >= kFirstErrorStatus;
+        m_failed = status >= kFirstErrorStatus;
         if (addedHeaders)
             *addedHeaders = nullptr;
         return S_OK;
@@ -242,7 +244,7 @@ private:
 
     void Finish(bool succeeded) {
         if (const auto end = std::exchange(m_end, nullptr))
-            end({std::move(m_content), m_announcedSize, !succeeded || m_failed, m_outOfMemory});
+            end({std::move(m_content), m_announcedSize, !succeeded || m_failed || m_refused, m_outOfMemory});
     }
 
     CDownload::TransferEnd m_end;
@@ -251,6 +253,7 @@ private:
     std::string m_content;
     std::size_t m_announcedSize = 0;
     bool m_failed = false;
+    bool m_refused = false;  // A redirect led to a URL that the page may not reach.
     bool m_outOfMemory = false;
 };
 
