@@ -108,7 +108,12 @@ void NPP_Print(NPP instance, NPPrint* job) {
     });
 }
 
-void NPP_URLNotify(NPP, const char*, NPReason, void*) {}
+void NPP_URLNotify(NPP instance, const char* url, NPReason reason, void* notifyData) {
+    WithPlugin(instance, [&](CNetscapePlugin& plugin) {
+        plugin.URLNotify(url, reason, notifyData);
+        return NPERR_NO_ERROR;
+    });
+}
 
 }  // namespace
 

@@ -54,6 +54,9 @@ public:
         return std::make_unique<CNetscapeStream>(stream);
     }
 
+    /// How a request with notify data ended; after its stream, if one came.
+    virtual void URLNotify(const char* /*url*/, NPReason /*reason*/, void* /*notifyData*/) {}
+
     void Print(NPPrint& job) {
         if (job.mode == NP_FULL)
             job.print.fullPrint.pluginPrinted = PrintFullPage(job.print.fullPrint);

@@ -9,6 +9,9 @@ namespace {
 
 constexpr std::size_t kEndingLength = 4;
 
+/// The notify data of the request for the data file of a configuration that is held.
+char g_dataRequest;
+
 std::string WithoutEnding(const std::string& url) {
     return ToLower(url.substr(0, url.size() - std::min(url.size(), kEndingLength)));
 }
@@ -127,13 +130,24 @@ void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
             frame.SetHDRFile(file.Bytes());
     } else if (ending == ".cfg") {
         m_cfg = std::move(file);
-        RequestSibling(url, ".dat");
+        RequestSibling(url, ".dat", &g_dataRequest);
     } else if (ending == ".dat") {
         m_dat = std::move(file);
         RequestSibling(url, ".hdr");
     }
 }
 
-void CVeldaPlugIn::RequestSibling(std::string url, std::string_view ending) const {
-    Navigator().GetURL(url.replace(url.size() - kEndingLength, kEndingLength, ending).c_str());
+void CVeldaPlugIn::RequestSibling(std::string url, std::string_view ending, void* notifyData) const {
+    Navigator().GetURL(url.replace(url.size() - kEndingLength, kEndingLength, ending).c_str(), nullptr, notifyData);
+}
+
+/// A browser hands over nothing of a data file that it could not fetch, such as one that the server does not have:
+/// the configuration that waits for it is dropped and told. One whose stream broke off was told as it ended.
+void CVeldaPlugIn::URLNotify(const char* url, NPReason reason, void* notifyData) {
+    auto* frame = static_cast<CVeldaPlugInView*>(View());
+    if (notifyData != &g_dataRequest || reason == NPRES_DONE || reason == NPRES_USER_BREAK || !frame || !m_cfg ||
+        !url || WithoutEnding(url) != WithoutEnding(m_cfg->url))
+        return;
+    m_cfg.reset();
+    frame->TellRecordNotLoaded();
 }

@@ -16,13 +16,14 @@ public:
 
     NPError SetWindow(const NPWindow* window) override;
     std::unique_ptr<CNetscapeStream> NewStream(NPStream& stream) override;
+    void URLNotify(const char* url, NPReason reason, void* notifyData) override;
 
 private:
     std::unique_ptr<CPluginView> CreateView() override;
 
     void OnStreamDone(ReceivedFile file);
     void HandOver(ReceivedFile file, CMainFrame& frame);
-    void RequestSibling(std::string url, std::string_view ending) const;
+    void RequestSibling(std::string url, std::string_view ending, void* notifyData = nullptr) const;
 
     PageSettings m_settings;
     std::shared_ptr<CDCFStream::Receiver> m_receiver;

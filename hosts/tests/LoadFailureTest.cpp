@@ -28,6 +28,7 @@ protected:
         m_server.Add("cut.dat", m_files.dat, BrokenOff);
         m_server.Add("cut.hdr", m_files.hdr);
         m_server.Add("cut.dcf", m_dcf, BrokenOff);
+        m_server.Add("lone.cfg", m_files.cfg);  // Its data file is missing.
     }
 
     /// What the user has of the fault: its curve and its information.
@@ -50,8 +51,9 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
     const std::pair<const char*, std::vector<std::string>> cases[] = {
         {"refused.cfg", {kNotLoaded}},  // And its header text is not taken either.
         {"cut.dcf", {kNotLoaded}},
-        {"missing.cfg", {}},  // The browser hands the plug-in nothing of a request that failed.
-        {"page.html", {}},    // No record.
+        {"lone.cfg", {kNotLoaded}},  // The browser tells the plug-in that its request failed.
+        {"missing.cfg", {}},         // It hands the plug-in nothing of the page's own request that failed.
+        {"page.html", {}},           // No record.
     };
     for (const auto& [name, told] : cases) {
         m_told.clear();

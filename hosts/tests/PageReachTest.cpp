@@ -6,6 +6,7 @@
 #include "platform/ole/UrlScheme.h"
 #include "platform/ole/control/ObjectSafety.h"
 #include "platform/win/Handles.h"
+#include "platform/win/Registry.h"
 #include "platform/win/Resources.h"
 
 namespace {
@@ -96,6 +97,23 @@ public:
 
 private:
     std::string m_path;
+};
+
+/// Puts a host name into a zone of the system's for http, for the scope.
+class CScopedZone {
+public:
+    CScopedZone(const std::string& host, DWORD zone)
+        : m_key("Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings\\ZoneMap\\Domains\\" + host) {
+        if (RegSetKeyValueA(HKEY_CURRENT_USER, m_key.c_str(), "http", REG_DWORD, &zone, sizeof zone) != ERROR_SUCCESS)
+            throw std::runtime_error("the zone cannot be set");
+    }
+    ~CScopedZone() { DeleteRegistryKey(HKEY_CURRENT_USER, m_key); }
+
+    CScopedZone(const CScopedZone&) = delete;
+    CScopedZone& operator=(const CScopedZone&) = delete;
+
+private:
+    std::string m_key;
 };
 
 std::vector<std::string> RequestedUrls(const CPluginInstance& instance) {
@@ -207,6 +225,33 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("fault.ztf")}) {
         const auto other = PageWith({{fetched.ends_with(".ztf") ? "ZTF" : "SRC", fetched}});
+        Settle(*other);
+        EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
+    }
+}
+
+// A server of the page's zone cannot send a download on to a URL that the page could not name itself.
+TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
+    const CScopedZone intranet("localhost", URLZONE_INTRANET);
+    std::string trusted = m_server.UrlOf("fault.dcf");
+    trusted.replace(trusted.find("127.0.0.1"), 9, "localhost");
+    ASSERT_TRUE(WriteWholeFile(m_folder / "local.dcf", m_dcf));
+    const auto page = PageWith({});
+    for (const std::string& refused :
+         {trusted, "mk:@MSITStore:" + m_store + "::/x.dcf", ToUrl(m_folder / "local.dcf")}) {
+        for (const bool moved : {false, true}) {
+            m_told.clear();
+            page->Script().Put("SRC",
+                               moved ? m_server.Add("moved.dcf", refused, HttpServer::Delivery::Moved) : refused);
+            Settle(*page);
+            EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused << moved;
+            EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << refused << moved;
+        }
+    }
+    EXPECT_FALSE(StoreWasRead());
+
+    for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("/fault.dcf")}) {
+        const auto other = PageWith({{"SRC", m_server.Add("moved.dcf", fetched, HttpServer::Delivery::Moved)}});
         Settle(*other);
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
     }

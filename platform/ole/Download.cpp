@@ -30,6 +30,12 @@ std::wstring DisplayNameOf(IMoniker& moniker, IBindCtx* context) {
     return name ? name : L"";
 }
 
+/// Where a download may lead: the page that holds the control, which an application's container does not name.
+struct Reach {
+    std::optional<std::wstring> page;
+    std::optional<std::string> pageScheme;
+};
+
 /// The URL of the page that holds the control; none in an application.
 ComPtr<IMoniker> PageOf(IUnknown* site) {
     ComPtr<IMoniker> page;
@@ -54,13 +60,15 @@ bool MayReach(const std::wstring& page, const std::wstring& url) {
     return urlZone >= pageZone;
 }
 
-/// The scheme of the page that holds the control, "" when it has none; none in an application.
-std::optional<std::string> SchemeOf(IMoniker* page) {
+/// The page's URL, and its scheme ("" when it has none); nothing of either in an application.
+Reach ReachOf(IMoniker* page) {
     if (!page)
-        return std::nullopt;
+        return {};
     ComPtr<IBindCtx> context;
     ThrowIfFailed(CreateBindCtx(0, &context));
-    return UrlScheme(DisplayNameOf(*page, context.Get())).value_or("");
+    std::wstring url = DisplayNameOf(*page, context.Get());
+    std::optional<std::string> scheme = UrlScheme(url).value_or("");
+    return {std::move(url), std::move(scheme)};
 }
 
 /// A URL of a scheme that the page does not fetch is refused before anything binds it. A relative one is judged once
@@ -71,14 +79,12 @@ void CheckScheme(std::wstring_view url, const std::optional<std::string>& pageSc
         throw CComError(E_ACCESSDENIED);
 }
 
-/// A URL that resolves to one longer than the parsers take, or that the page may not reach, is not bound.
-void CheckReachable(IMoniker& moniker, IBindCtx* context, IMoniker* page,
-                    const std::optional<std::string>& pageScheme) {
-    const std::wstring url = DisplayNameOf(moniker, context);
+/// A URL, resolved, that is longer than the parsers take or that the page may not reach, is not bound.
+void CheckReachable(const std::wstring& url, const Reach& reach) {
     if (url.size() > kLongestUrl)
         throw CComError(INET_E_INVALID_URL);
-    CheckScheme(url, pageScheme, true);
-    if (page && !MayReach(DisplayNameOf(*page, context), url))
+    CheckScheme(url, reach.pageScheme, true);
+    if (reach.page && !MayReach(*reach.page, url))
         throw CComError(E_ACCESSDENIED);
 }
 
@@ -117,14 +123,24 @@ public:
         return S_OK;
     }
 
-    STDMETHODIMP OnProgress(ULONG, ULONG announced, ULONG status, LPCWSTR) override {
+    /// A server may send the download on to another URL, which must be one that the page may reach as well.
+    STDMETHODIMP OnProgress(ULONG, ULONG announced, ULONG status, LPCWSTR text) override {
         if (status == BINDSTATUS_BEGINDOWNLOADDATA)
             m_announcedSize = announced;
+        if (status == BINDSTATUS_REDIRECTING && !m_refused &&
+            FAILED(ComBoundary([&] { CheckReachable(text ? text : L"", m_reach); }))) {
+            m_refused = true;
+            if (const ComPtr<IBinding> binding = m_binding)
+                binding->Abort();
+            return E_ABORT;
+        }
         return S_OK;
     }
 
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
         const auto alive = KeepAlive();
+        if (m_refused)
+            return E_ABORT;
         if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed) {
             const HRESULT result = ComBoundary([&] { ReadAvailable(Required(medium->pstm)); });
             m_failed = FAILED(result);
@@ -168,8 +184,8 @@ private:
         if (const auto services = QueryAs<IServiceProvider>(site))
             services->QueryService(SID_SBindHost, IID_IBindHost, &host);
         const ComPtr<IMoniker> page = PageOf(site);
-        const std::optional<std::string> pageScheme = SchemeOf(page.Get());
-        CheckScheme(name, pageScheme, false);
+        m_reach = ReachOf(page.Get());
+        CheckScheme(name, m_reach.pageScheme, false);
 
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
@@ -177,12 +193,12 @@ private:
         if (host) {
             ThrowIfFailed(CreateBindCtx(0, &context));
             ThrowIfFailed(host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
-            CheckReachable(*moniker.Get(), context.Get(), page.Get(), pageScheme);
+            CheckReachable(DisplayNameOf(*moniker.Get(), context.Get()), m_reach);
             return host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
         }
         ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
         ThrowIfFailed(CreateURLMonikerEx(page.Get(), name.c_str(), &moniker, URL_MK_UNIFORM));
-        CheckReachable(*moniker.Get(), context.Get(), page.Get(), pageScheme);
+        CheckReachable(DisplayNameOf(*moniker.Get(), context.Get()), m_reach);
         return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
     }
 
@@ -228,14 +244,16 @@ private:
 
     void Finish(bool succeeded) {
         if (const auto end = std::exchange(m_end, nullptr))
-            end({std::move(m_content), m_announcedSize, !succeeded || m_failed, m_outOfMemory});
+            end({std::move(m_content), m_announcedSize, !succeeded || m_failed || m_refused, m_outOfMemory});
     }
 
     CDownload::TransferEnd m_end;
+    Reach m_reach;
     ComPtr<IBinding> m_binding;
     std::string m_content;
     std::size_t m_announcedSize = 0;
     bool m_failed = false;
+    bool m_refused = false;  // A redirect led to a URL that the page may not reach.
     bool m_outOfMemory = false;
 };
 

@@ -48,11 +48,11 @@ void CPluginInstance::Destroy() {
         m_module.Functions().destroy(&m_instance, &saved);
 }
 
-void CPluginInstance::Request(const std::string& url, const char* target) {
+void CPluginInstance::Request(const std::string& url, const char* target, void* notifyData) {
     m_requests.push_back({url, target ? std::optional<std::string>(target) : std::nullopt});
     if (target)
         return;  // This browser has one window only.
-    m_queue.push_back(url);
+    m_queue.push_back({url, notifyData});
     if (m_queue.size() == 1)
         m_scheduler.Post(WM_COMMAND);
 }
@@ -61,20 +61,26 @@ void CPluginInstance::ServeNextRequest() {
     if (m_queue.empty())
         return;
     if (!m_fetched) {
-        m_download = std::make_unique<CDownload>(m_queue.front(), nullptr, CDownload::TransferEnd([this](Transfer got) {
-                                                     m_fetched = std::move(got);
-                                                     m_scheduler.Post(WM_COMMAND);
-                                                 }));
+        m_download =
+            std::make_unique<CDownload>(m_queue.front().url, nullptr, CDownload::TransferEnd([this](Transfer got) {
+                                            m_fetched = std::move(got);
+                                            m_scheduler.Post(WM_COMMAND);
+                                        }));
         return;
     }
 
+    const Queued request = m_queue.front();
+    NPReason reason = NPRES_NETWORK_ERR;
     if (Transfer got = *std::exchange(m_fetched, std::nullopt); !got.failed || !got.content.empty()) {
-        CPluginStream stream(*this, m_queue.front(), got.announcedSize);
+        CPluginStream stream(*this, request.url, got.announcedSize);
         const bool written = stream.Write(got.content);
         // A browser passes a file on as it comes, and holds no copy of it while the plug-in reads it.
         std::string().swap(got.content);
-        stream.End(written && !got.failed ? NPRES_DONE : NPRES_NETWORK_ERR);
+        reason = written && !got.failed ? NPRES_DONE : NPRES_NETWORK_ERR;
+        stream.End(reason);
     }
+    if (!m_queue.empty() && request.notifyData && m_module.Functions().urlnotify)
+        m_module.Functions().urlnotify(&m_instance, request.url.c_str(), reason, request.notifyData);
     if (m_queue.empty())
         return;  // The instance was destroyed under a message box.
     m_queue.pop_front();

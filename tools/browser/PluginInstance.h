@@ -27,8 +27,9 @@ public:
 
     /// Without a target, the content is fetched and streamed to the plug-in as it came: with the length that the
     /// server announced, and ended as complete unless the download failed, as some browsers do with a connection that
-    /// the server closed early. A failure that brought nothing never arrives.
-    void Request(const std::string& url, const char* target = nullptr);
+    /// the server closed early. A failure that brought nothing never arrives. With notify data, the plug-in is told how
+    /// the request ended, after its stream.
+    void Request(const std::string& url, const char* target = nullptr, void* notifyData = nullptr);
     const std::vector<UrlRequest>& Requests() const { return m_requests; }
 
     CWindow Window() const override { return m_window; }
@@ -49,6 +50,11 @@ private:
         CPluginInstance& m_instance;
     };
 
+    struct Queued {
+        std::string url;
+        void* notifyData = nullptr;
+    };
+
     void ServeNextRequest();
 
     const CPluginModule& m_module;
@@ -56,7 +62,7 @@ private:
     CWindow m_window;
     NPWindow m_pluginWindow{};
     std::vector<UrlRequest> m_requests;
-    std::deque<std::string> m_queue;
+    std::deque<Queued> m_queue;
     std::unique_ptr<CDownload> m_download;
     std::optional<Transfer> m_fetched;  // The outcome for the first of the queue.
     CScheduler m_scheduler{*this};

@@ -52,6 +52,11 @@ NPError GetUrl(NPP instance, const char* url, const char* target) {
     return NPERR_NO_ERROR;
 }
 
+NPError GetUrlNotify(NPP instance, const char* url, const char* target, void* notifyData) {
+    static_cast<CPluginInstance*>(instance->ndata)->Request(url, target, notifyData);
+    return NPERR_NO_ERROR;
+}
+
 }  // namespace
 
 CPluginModule::CPluginModule(const std::string& folder, std::string mimeType)
@@ -63,6 +68,7 @@ CPluginModule::CPluginModule(const std::string& folder, std::string mimeType)
     m_browser.size = sizeof m_browser;
     m_browser.version = NP_VERSION_MAJOR << 8 | NP_VERSION_MINOR;
     m_browser.geturl = GetUrl;
+    m_browser.geturlnotify = GetUrlNotify;
     m_browser.memalloc = Allocate;
     m_browser.memfree = Free;
     if (Export<decltype(NP_GetEntryPoints)>("NP_GetEntryPoints")(&m_plugin) != NPERR_NO_ERROR ||

@@ -26,9 +26,10 @@ std::string ReceiveName(SOCKET client) {
     return words.size() > 1 && words[1].starts_with('/') ? std::string(words[1].substr(1)) : "";
 }
 
-std::string Head(const char* status, std::size_t length = 0) {
+/// `fields` are further header lines, each with its line end.
+std::string Head(const char* status, std::size_t length = 0, const std::string& fields = "") {
     return Printf("HTTP/1.1 %s\r\nConnection: close\r\nCache-Control: no-store\r\n", status) +
-           (length > 0 ? "Content-Length: " + std::to_string(length) + "\r\n" : "") + "\r\n";
+           (length > 0 ? "Content-Length: " + std::to_string(length) + "\r\n" : "") + fields + "\r\n";
 }
 
 }  // namespace
@@ -98,6 +99,8 @@ void HttpServer::Answer(Socket client) {
     const File file = m_files[name];
     lock.unlock();
 
+    if (file.delivery == Delivery::Moved)
+        return Send(client, Head("302 Found", 0, "Location: " + file.content + "\r\nContent-Length: 0\r\n"));
     if (file.delivery == Delivery::Slow) {
         constexpr std::size_t kPieces = 20;
         const std::size_t piece = file.content.size() / kPieces + 1;

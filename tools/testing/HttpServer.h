@@ -15,6 +15,7 @@ public:
         Held,       ///< The second half waits for Release.
         Slow,       ///< In small pieces with pauses, and without an announced length.
         BrokenOff,  ///< The connection closes after the first half.
+        Moved,      ///< The content is the URL that the file has moved to, and is sent as a redirect.
     };
 
     HttpServer();
