@@ -1,6 +1,7 @@
 #include "viewer/MainFrame.h"
 
 #include <new>
+#include <stdexcept>
 
 #include "platform/base/Text.h"
 #include "platform/ole/Com.h"
@@ -161,6 +162,8 @@ bool CMainFrame::LoadRecord(const std::function<bool(CRecordBase&)>& read) {
         try {
             throw;
         } catch (const std::bad_alloc&) {
+        } catch (const std::length_error&) {
+            // An array longer than the address space can index is a lack of room too.
         } catch (const CComError& error) {
             if (error.Result() != E_OUTOFMEMORY)
                 throw;

@@ -24,10 +24,11 @@ private:
         double offset;
         std::int32_t missing;  ///< The raw marker of a missing sample
 
-        /// A value that is missing, or that the channel lacks, is written as the marker.
+        /// A value that is missing, or that the channel lacks, is written as the marker. Others take the nearest raw
+        /// value, so that they read back within half a step.
         std::int32_t Raw(std::size_t sample) const {
             const double value = sample < values.size() ? values[sample] : kMissingValue;
-            return std::isnan(value) ? missing : Saturate((value - offset) / factor);
+            return std::isnan(value) ? missing : RoundToInt<std::int32_t>((value - offset) / factor);
         }
     };
 

@@ -53,7 +53,7 @@ TEST_F(ComtradeSave, WritesTheseBytesInAnyLocale) {
                 testing::EndsWith(Lines(
                     "|2,Foo,,1001,V,1.000000e+00,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
                     "500.000000,5|12/31/99,23:59:12.000000|01/01/00,00:00:00.250000|ASCII")));
-    EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000000000,-03332, 00000,0\r\n"));
+    EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000000000,-03333, 00000,0\r\n"));
 }
 
 TEST_F(ComtradeSave, EveryFormSurvivesWithinOneStep) {

@@ -154,10 +154,10 @@ TEST_P(ComtradeValues, AreReadAndSavedAsTheyStand) {
                 ASSERT_TRUE(record.SaveComtrade(m_folder / "saved.cfg"));
                 CRecordBase reloaded;
                 ASSERT_TRUE(reloaded.OpenComtrade(m_folder / "saved", ""));
-                // Values within a step of the saved scaling; stamps within half the saved unit, which is 1 us in
+                // Values within half a step of the saved scaling; stamps within half the saved unit, which is 1 us in
                 // 1991, or exact where the unit that the set was read with gives them.
                 const double unit = revision == 1991 ? 1e-6 : reloaded.GetHeader().m_TimeMultiplier * 1e-6;
-                ExpectTheCase(reloaded, 1.01, unit);
+                ExpectTheCase(reloaded, 0.51, unit);
                 if (revision == 1997 && std::string_view(c.multiplier) == "0.1") {
                     EXPECT_EQ(reloaded.GetHeader().m_TimeMultiplier, 0.1);
                 }

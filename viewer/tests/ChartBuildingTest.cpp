@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "samples/DcfWriter.h"
 #include "samples/ZipWriter.h"
 #include "tools/testing/ScopedImport.h"
@@ -227,6 +229,14 @@ void* NewOfSmallBlocksOnly(std::size_t size) {
     return ::operator new(size);
 }
 
+/// Operator new as a vector meets it when asked for more elements than the address space can index.
+void* NewOfIndexableBlocksOnly(std::size_t size) {
+    constexpr std::size_t kLargestBlock = 1 << 20;
+    if (size > kLargestBlock)
+        throw std::length_error("vector::reserve");
+    return ::operator new(size);
+}
+
 /// Operator new that finds no memory once, when the module has spent the budget since it was set, as where the chart's
 /// objects or the samples of its curves no longer fit. What was freed is there again afterwards.
 std::size_t s_budget = 0;
@@ -287,6 +297,12 @@ TEST_F(ChartBuilding, ARecordThatCannotBeLoadedIsToldAndKeepsTheOneShown) {
         {"no room to read it",
          [&] {
              const ScopedImport full("PDRecord05.dll", kOperatorNew, &NewOfSmallBlocksOnly);
+             return Frame().ParseStream(large.cfg, large.dat, "large.cfg");
+         },
+         notLoaded},
+        {"more samples than an array can index",
+         [&] {
+             const ScopedImport full("PDRecord05.dll", kOperatorNew, &NewOfIndexableBlocksOnly);
              return Frame().ParseStream(large.cfg, large.dat, "large.cfg");
          },
          notLoaded},

@@ -31,7 +31,7 @@ std::optional<int> RawValue(double value, const ComtradeConfig::AnalogChannel& c
     const double raw = (value - channel.b) / channel.a;
     if (!std::isfinite(value) || std::isnan(raw))
         return std::nullopt;
-    return std::clamp(Saturate(raw), channel.min, channel.max);
+    return std::clamp(RoundToInt(raw), channel.min, channel.max);
 }
 
 int StateAt(CQZSignal& signal, double x) {

@@ -62,7 +62,7 @@ TEST_F(ComtradeExport, WritesThe1997FormInAnyLocale) {
 
     m_settings.binaryData = false;
     EXPECT_THAT(DataOf(*Prepare()),
-                HasSubstr("\r\n0000000002,0000001000,00000000,1\r\n0000000003,0000002000,-0009999"));
+                HasSubstr("\r\n0000000002,0000001000,-00000001,1\r\n0000000003,0000002000,-00099999,1\r\n"));
 }
 
 TEST_F(ComtradeExport, WritesThe1991Form) {
