@@ -9,6 +9,7 @@
 #include "record/comtrade/ConfigurationWriter.h"
 #include "record/comtrade/SampleReader.h"
 #include "record/comtrade/SampleWriter.h"
+#include "record/comtrade/TimeStamps.h"
 
 namespace {
 
@@ -114,7 +115,8 @@ bool CRecordBase::SaveComtrade(const std::string& path) {
 }
 
 bool CRecordBase::SaveComtrade(const std::string& path, std::vector<CSignalData*>& signals) {
-    if (!m_Header.HasRateSections())
+    // A set that could not be read back is not written.
+    if (!m_Header.HasRateSections() || !CanSaveStamps(m_Header))
         return false;
 
     std::erase_if(signals, [](const CSignalData* signal) {

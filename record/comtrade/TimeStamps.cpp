@@ -46,3 +46,19 @@ double SavedTimeMultiplier(const CComtradeHeader& header) {
         multiplier /= 10;
     return multiplier;
 }
+
+bool CanSaveStamps(const CComtradeHeader& header) {
+    if (!header.m_TimestampMode)
+        return true;
+    constexpr double kLargestStamp = std::numeric_limits<std::int32_t>::max();
+    const double ticksPerSecond = 1e6 / SavedTimeMultiplier(header);
+    const double origin = StampOrigin(header);
+    double previous = -std::numeric_limits<double>::infinity();
+    for (const double time : header.m_SampleTimes) {
+        const double stamp = std::rint((time - origin) * ticksPerSecond);
+        if (!(stamp > previous && std::abs(stamp) <= kLargestStamp))
+            return false;
+        previous = stamp;
+    }
+    return true;
+}

@@ -20,3 +20,7 @@ inline double StampOrigin(const CComtradeHeader& header) {
 /// The microseconds per unit of the stamps that are saved, which are rounded to whole units: 1, unless 32 bits of them
 /// cannot tell the times apart, or the times came from stamps of a finer unit that it would not give back.
 double SavedTimeMultiplier(const CComtradeHeader& header);
+
+/// Whether the times of a record that its stamps give can be saved so that they read back: false where the saved
+/// stamps would not rise or would not fit 32 bits, as whole microseconds of the 1991 form can fail to.
+bool CanSaveStamps(const CComtradeHeader& header);

@@ -150,6 +150,21 @@ TEST_F(ComtradeSave, ReportsFailure) {
     ASSERT_FALSE(Load(m_record, "junk", ""));
     EXPECT_FALSE(m_record.SaveComtrade(m_folder / "f.cfg"));
     EXPECT_FALSE(FileExists(m_folder / "f.HDR"));
+
+    // Whole microseconds of 32 bits, as the 1991 form has, cannot give these stamps back.
+    for (const auto& [multiplier, dat, name] : {std::tuple("0.001", "1,0,0,0,0|2,100,0,0,1|3,2000,0,0,0", "close"),
+                                                std::tuple("3", "1,0,0,0,0|2,1,0,0,1|3,2000000000,0,0,0", "long")}) {
+        SCOPED_TRACE(multiplier);
+        const std::string path = m_folder / name;
+        const std::string cfg =
+            ReplaceFirst(SmallCfg("2|1000,3|500,5", "0|1000,3"), "ASCII\r\n1.0", std::string("ASCII\r\n") + multiplier);
+        ASSERT_TRUE(Load(m_record, cfg, Lines(dat)));
+        m_record.GetHeader().m_Revision = 1991;
+        EXPECT_FALSE(m_record.SaveComtrade(path + ".cfg"));
+        EXPECT_FALSE(FileExists(path + ".DAT"));
+        m_record.GetHeader().m_Revision = 1997;
+        EXPECT_TRUE(m_record.SaveComtrade(path + ".cfg"));
+    }
 }
 
 TEST_F(ComtradeSave, StampsKeepEverySampleTimeStartAndTrigger) {
