@@ -28,8 +28,10 @@ struct ValueRange {
 
     void Include(double value) {
         if (std::isfinite(value))
-            Include({value, value});
+            IncludeAny(value);
     }
+    /// As Include, but an infinity counts: for loops that check their result once instead of every value.
+    void IncludeAny(double value) { Include({value, value}); }
     void Include(const ValueRange& other) {
         min = other.min < min ? other.min : min;
         max = other.max > max ? other.max : max;

@@ -1,25 +1,33 @@
 #include "chart/objects/signal/SampleColumn.h"
 
+#include <cmath>
+
 namespace {
 
-/// Four ranges side by side, so that no comparison waits for the one before.
+/// Four ranges side by side, so that no comparison waits for the one before. Infinities are let in, and the rare
+/// range that ends in one is found again without them.
 template <class Number>
 ValueRange RangeOf(std::span<const Number> values) {
     ValueRange a, b, c, d;
     const Number* next = values.data();
     const Number* const end = next + values.size();
     for (; end - next >= 4; next += 4) {
-        a.Include(next[0]);
-        b.Include(next[1]);
-        c.Include(next[2]);
-        d.Include(next[3]);
+        a.IncludeAny(next[0]);
+        b.IncludeAny(next[1]);
+        c.IncludeAny(next[2]);
+        d.IncludeAny(next[3]);
     }
     for (; next != end; ++next)
-        a.Include(*next);
+        a.IncludeAny(*next);
     a.Include(b);
     c.Include(d);
     a.Include(c);
-    return a;
+    if (!a.IsEmpty() && std::isfinite(a.min) && std::isfinite(a.max))
+        return a;
+    ValueRange finite;
+    for (const Number value : values)
+        finite.Include(value);
+    return finite;
 }
 
 }  // namespace

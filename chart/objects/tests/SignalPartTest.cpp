@@ -162,3 +162,10 @@ TEST_F(SampledPart, ShowsExternalArraysAsFarAsBothReach) {
     EXPECT_EQ(*signal->GetMinMax(0, 9), Range(7, 8));
     EXPECT_EQ(*signal->GetValueAt(2.5), 7.5);
 }
+
+TEST(SignalPart, RangesLeaveOutWhatNoAxisCanShow) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const Owned<CQZSignal> signal =
+        MakeSampled({{1, 10}, {2, kInfinity}, {3, -5}, {4, kInvalidValue}, {5, -kInfinity}, {6, 30}, {7, 2}});
+    EXPECT_EQ(*signal->GetMinMax(0, 9), Range(-5, 30));
+}
