@@ -27,6 +27,26 @@ bool IsOverflow(std::string_view number) {
     return point - firstDigit + (e < number.size() ? ParseInt(number.substr(e + 1)) : 0) > 0;
 }
 
+/// As ScanDouble, but `overflowed` tells where a number beyond the range of a double was saturated.
+std::optional<double> ScanDecimal(std::string_view& text, bool& overflowed) {
+    std::string_view rest = TrimLeft(text);
+    const bool negative = ScanSign(rest);
+    if (rest.empty() || !(IsDigit(rest.front()) || rest.front() == '.'))
+        return std::nullopt;
+
+    double magnitude = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
+    if (error == std::errc::invalid_argument)
+        return std::nullopt;
+    const std::string_view number(rest.data(), end);
+    if (error == std::errc::result_out_of_range) {
+        overflowed = IsOverflow(number);
+        magnitude = overflowed ? std::numeric_limits<double>::max() : 0.0;
+    }
+    text = rest.substr(number.size());
+    return negative ? -magnitude : magnitude;
+}
+
 std::string Format(double value, std::chars_format format, int precision) {
     constexpr int kMostDecimals = 1100;  // More than any double has.
     constexpr int kLongestWholePart = 320;
@@ -52,50 +72,23 @@ std::optional<std::int32_t> ScanInt(std::string_view& text) {
 }
 
 std::optional<double> ScanDouble(std::string_view& text) {
-    std::string_view rest = TrimLeft(text);
-    const bool negative = ScanSign(rest);
-    if (rest.empty() || !(IsDigit(rest.front()) || rest.front() == '.'))
-        return std::nullopt;
-
-    double magnitude = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
-    if (error == std::errc::invalid_argument)
-        return std::nullopt;
-    const std::string_view number(rest.data(), end);
-    if (error == std::errc::result_out_of_range)
-        magnitude = IsOverflow(number) ? std::numeric_limits<double>::max() : 0.0;
-    text = rest.substr(number.size());
-    return negative ? -magnitude : magnitude;
+    bool overflowed = false;
+    return ScanDecimal(text, overflowed);
 }
 
 std::optional<double> ParseWholeDouble(std::string_view text) {
-    std::string_view rest = Trim(text);
-    const bool negative = ScanSign(rest);
-    if (rest.empty() || !(IsDigit(rest.front()) || rest.front() == '.'))
-        return std::nullopt;
-    double magnitude = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude);
-    if (error == std::errc::invalid_argument || end != rest.data() + rest.size())
-        return std::nullopt;
-    if (error == std::errc::result_out_of_range) {
-        if (IsOverflow(rest))
-            return std::nullopt;
-        magnitude = 0;
-    }
-    return negative ? -magnitude : magnitude;
-}
-
-std::optional<std::int32_t> ParseWholeInt(std::string_view text) {
-    std::string_view rest = Trim(text);
-    const bool isPlus = rest.starts_with('+');
-    rest.remove_prefix(isPlus);
-    if (rest.empty() || !(IsDigit(rest.front()) || (rest.front() == '-' && !isPlus)))
-        return std::nullopt;
-    std::int32_t value = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (error != std::errc() || end != rest.data() + rest.size())
+    bool overflowed = false;
+    const std::optional<double> value = ScanDecimal(text, overflowed);
+    if (!value || overflowed || !TrimRight(text).empty())
         return std::nullopt;
     return value;
+}
+
+std::optional<double> ParseWholeDoubleWithinInt32(std::string_view text) {
+    const std::optional<double> value = ParseWholeDouble(text);
+    const bool fits = value && *value >= std::numeric_limits<std::int32_t>::min() &&
+                      *value <= std::numeric_limits<std::int32_t>::max();
+    return fits ? value : std::nullopt;
 }
 
 std::string FormatFixed(double value, int decimals) {

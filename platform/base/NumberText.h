@@ -28,9 +28,9 @@ inline double ParseDouble(std::string_view text) {
 /// hexadecimal form, "nan", "inf", or a number beyond the range of a double. One too small for a double is 0.
 std::optional<double> ParseWholeDouble(std::string_view text);
 
-/// `text` as one decimal integer of 32 bits, blanks around it allowed; none for anything else, a number beyond the
-/// range included.
-std::optional<std::int32_t> ParseWholeInt(std::string_view text);
+/// As ParseWholeDouble, but also none for a number beyond the range of 32-bit integers, as no raw sample of a data
+/// file lies. A fraction counts as written.
+std::optional<double> ParseWholeDoubleWithinInt32(std::string_view text);
 
 /// "%.*f"
 std::string FormatFixed(double value, int decimals);

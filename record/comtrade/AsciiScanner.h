@@ -116,12 +116,7 @@ private:
         constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
         const std::string_view field = Field();
         MovePast(field.data() + field.size());
-        if (const std::optional<std::int32_t> whole = ParseWholeInt(field))
-            return *whole;
-        const std::optional<double> number = ParseWholeDouble(field);
-        const bool fits = number && *number >= std::numeric_limits<std::int32_t>::min() &&
-                          *number <= std::numeric_limits<std::int32_t>::max();
-        return fits ? *number : kNoNumber;
+        return ParseWholeDoubleWithinInt32(field).value_or(kNoNumber);
     }
 
     std::string_view m_rest;

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
-#include <limits>
 
 #include "platform/base/ByteWriter.h"
 #include "platform/base/Numeric.h"
@@ -71,13 +70,7 @@ bool IsMissingBinary(const ComtradeConfig& config, int bits, bool isUnsigned) {
 std::optional<double> NextRawValue(CFieldCursor& fields) {
     if (!fields.HasNext())
         return std::nullopt;
-    const std::string_view field = fields.Next();
-    if (const std::optional<int> whole = ParseWholeInt(field))
-        return *whole;
-    const std::optional<double> number = ParseWholeDouble(field);
-    const bool fits = number && *number >= std::numeric_limits<std::int32_t>::min() &&
-                      *number <= std::numeric_limits<std::int32_t>::max();
-    return fits ? number : std::nullopt;
+    return ParseWholeDoubleWithinInt32(fields.Next());
 }
 
 /// The state of a binary field, a decimal number such as 1.0 cut towards zero.

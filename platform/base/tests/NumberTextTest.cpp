@@ -41,19 +41,20 @@ TEST(NumberText, TakesAWholeFieldOnlyWhenItIsOneFiniteNumber) {
     for (const auto& [text, value] : doubles)
         EXPECT_EQ(ParseWholeDouble(text), value) << text;
 
-    const std::pair<const char*, std::optional<std::int32_t>> ints[] = {{" -100 ", -100},
-                                                                        {"+7", 7},
-                                                                        {"2147483647", INT_MAX},
-                                                                        {"-2147483648", INT_MIN},
-                                                                        {"2147483648", std::nullopt},
-                                                                        {"-2147483649", std::nullopt},
-                                                                        {"abc", std::nullopt},
-                                                                        {"12.5", std::nullopt},
-                                                                        {"", std::nullopt},
-                                                                        {"+-1", std::nullopt},
-                                                                        {"1 2", std::nullopt}};
-    for (const auto& [text, value] : ints)
-        EXPECT_EQ(ParseWholeInt(text), value) << text;
+    const std::pair<const char*, std::optional<double>> raws[] = {{" -100 ", -100},
+                                                                  {"+7", 7},
+                                                                  {"2147483647", INT_MAX},
+                                                                  {"-2147483648", INT_MIN},
+                                                                  {"2147483648", std::nullopt},
+                                                                  {"-2147483649", std::nullopt},
+                                                                  {"abc", std::nullopt},
+                                                                  {"12.5", 12.5},
+                                                                  {"2147483647.5", std::nullopt},
+                                                                  {"", std::nullopt},
+                                                                  {"+-1", std::nullopt},
+                                                                  {"1 2", std::nullopt}};
+    for (const auto& [text, value] : raws)
+        EXPECT_EQ(ParseWholeDoubleWithinInt32(text), value) << text;
 }
 
 TEST(NumberText, FormatsWithAPointAndTwoExponentDigits) {
