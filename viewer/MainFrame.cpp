@@ -85,17 +85,12 @@ struct CMainFrame::ShownRecord {
 };
 
 bool CMainFrame::ParseStream(std::string_view dcf, std::string_view url) {
-    if (LoadDownload([&](CRecordBase& fresh) { return ParseDcf(fresh, AsBytes(dcf)); }, url))
-        return true;
-    TellRecordNotLoaded();
-    return false;
+    return LoadTellingFailure([&](CRecordBase& fresh) { return ParseDcf(fresh, AsBytes(dcf)); }, url);
 }
 
 bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::string_view url) {
-    if (LoadDownload([&](CRecordBase& fresh) { return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat)); }, url))
-        return true;
-    TellRecordNotLoaded();
-    return false;
+    return LoadTellingFailure([&](CRecordBase& fresh) { return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat)); },
+                              url);
 }
 
 bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::string_view hdr, std::string_view url) {
@@ -103,10 +98,7 @@ bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::st
         fresh.SetHDRFile(HeaderText(hdr));
         return ParseComtrade(fresh, AsBytes(cfg), AsBytes(dat));
     };
-    if (LoadDownload(read, url))
-        return true;
-    TellRecordNotLoaded();
-    return false;
+    return LoadTellingFailure(read, url);
 }
 
 /// The archive's own errors say why it was refused; any other refusal is told as for the other formats.
@@ -126,6 +118,14 @@ bool CMainFrame::SetZTFFile(std::string_view archive, std::string_view url) {
     if (!loaded && errors.empty() && (!window || watch.IsAlive()))
         TellRecordNotLoaded();
     return loaded;
+}
+
+/// As LoadDownload, and tells the user of a record that is not loaded.
+bool CMainFrame::LoadTellingFailure(const std::function<bool(CRecordBase&)>& read, std::string_view url) {
+    if (LoadDownload(read, url))
+        return true;
+    TellRecordNotLoaded();
+    return false;
 }
 
 bool CMainFrame::LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url) {

@@ -74,6 +74,7 @@ private:
     CRecInfoFrame* GetInfoFrame() const;
     struct ShownRecord;
     bool LoadDownload(const std::function<bool(CRecordBase&)>& read, std::string_view url);
+    bool LoadTellingFailure(const std::function<bool(CRecordBase&)>& read, std::string_view url);
     bool LoadRecord(const std::function<bool(CRecordBase&)>& read);
     void ShowAgain(ShownRecord& shown);
     void LoadSettings();
