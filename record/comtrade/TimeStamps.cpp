@@ -14,6 +14,18 @@ bool AreWholeTicks(const std::vector<double>& times, double origin, double micro
     });
 }
 
+/// The stamp that a time is saved as, in units of the multiplier.
+double SavedStamp(double time, double origin, double multiplier) {
+    return std::rint((time - origin) * (1e6 / multiplier));
+}
+
+/// Whether the saved stamps of the times rise from each to the next, as a reader needs them to.
+bool StampsRise(const std::vector<double>& times, double origin, double multiplier) {
+    return std::ranges::adjacent_find(times, [&](double a, double b) {
+               return SavedStamp(a, origin, multiplier) >= SavedStamp(b, origin, multiplier);
+           }) == times.end();
+}
+
 }  // namespace
 
 double SavedTimeMultiplier(const CComtradeHeader& header) {
@@ -25,10 +37,7 @@ double SavedTimeMultiplier(const CComtradeHeader& header) {
     const auto fits = [&](double multiplier) { return span / multiplier <= std::numeric_limits<std::int32_t>::max(); };
     // Times that come from stamps must stay apart, or the saved stamps would not advance.
     const auto mergesTimes = [&](double multiplier) {
-        const auto stamp = [&](double time) { return std::rint((time - origin) * 1e6 / multiplier); };
-        return header.m_TimestampMode && std::ranges::adjacent_find(times, [&](double a, double b) {
-                                             return stamp(a) >= stamp(b);
-                                         }) != times.end();
+        return header.m_TimestampMode && !StampsRise(times, origin, multiplier);
     };
 
     // The multiplier that the record was read with gives back its very stamps, if the times came from stamps.
@@ -48,17 +57,14 @@ double SavedTimeMultiplier(const CComtradeHeader& header) {
 }
 
 bool CanSaveStamps(const CComtradeHeader& header) {
-    if (!header.m_TimestampMode)
+    const std::vector<double>& times = header.m_SampleTimes;
+    if (!header.m_TimestampMode || times.empty())
         return true;
     constexpr double kLargestStamp = std::numeric_limits<std::int32_t>::max();
-    const double ticksPerSecond = 1e6 / SavedTimeMultiplier(header);
+    const double multiplier = SavedTimeMultiplier(header);
     const double origin = StampOrigin(header);
-    double previous = -std::numeric_limits<double>::infinity();
-    for (const double time : header.m_SampleTimes) {
-        const double stamp = std::rint((time - origin) * ticksPerSecond);
-        if (!(stamp > previous && std::abs(stamp) <= kLargestStamp))
-            return false;
-        previous = stamp;
-    }
-    return true;
+    // Rising stamps have their largest magnitude at one end.
+    return StampsRise(times, origin, multiplier) &&
+           std::abs(SavedStamp(times.front(), origin, multiplier)) <= kLargestStamp &&
+           std::abs(SavedStamp(times.back(), origin, multiplier)) <= kLargestStamp;
 }
