@@ -88,7 +88,7 @@ TEST(ComtradeRead, FollowsTheRulesOf1991) {
     EXPECT_THAT(ValuesOf(record, 1), ElementsAre(3, -4));
 }
 
-TEST(ComtradeRead, RefusesBadConfigurations) {
+TEST(ComtradeRead, FilesAndDownloadsRefuseBadConfigurations) {
     const char* cases[][2] = {{"3,2A,1D", "4,2A,1D"},
                               {"3,2A,1D", "0,0A,0D"},
                               {"3,2A,1D", "1,2A,-1D"},
@@ -111,25 +111,41 @@ TEST(ComtradeRead, RefusesBadConfigurations) {
                               {"kA,0.001", "kA,2x"},
                               {"kA,0.001", "kA,-1e400"},
                               {"kA,0.001,0", "kA,0.001,1e309"},
-                              {"|ASCII|1.0", ""},
-                              {"|50|", "|\n50|"}};
-    for (const auto& c : cases)
-        EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg(c[0], c[1]), BlankLines::EndText)) << c[1];
+                              {"kA,0.001", "kA,1.5\tabc"},
+                              {"kA,0.001", "kA,1.5\x01x"},
+                              {"kA,0.001,0", "kA,0.001,0 \t1"},
+                              {"kA,0.001", "kA,"},
+                              {"kA,0.001", "kA, \t"},
+                              {"|1.0", "|2x"},
+                              {"|1.0", "|0.1abc"},
+                              {"|1.0", "|1\t5"},
+                              {"|1.0", "|0"},
+                              {"|1.0", "|-1"},
+                              {"|1.0", "|1e400"},
+                              {"|ASCII|1.0", ""}};
+    for (const BlankLines blankLines : {BlankLines::EndText, BlankLines::Skip}) {
+        for (const auto& c : cases)
+            EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg(c[0], c[1]), blankLines)) << c[1];
+    }
+    EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg("|50|", "|\n50|"), BlankLines::EndText));
 }
 
-TEST(ComtradeRead, FrequencyAndScalingMayBeLeftBlank) {
+TEST(ComtradeRead, FrequencyAndOffsetMayBeLeftBlank) {
     EXPECT_TRUE(CRecordBase().ReadConfiguration(SmallCfg("|50|", "||"), BlankLines::EndText));
     CRecordBase record;
-    ASSERT_TRUE(record.ReadConfiguration(SmallCfg("kA,0.001,0", "kA,, "), BlankLines::EndText));
-    EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().factorA, 0);
+    ASSERT_TRUE(record.ReadConfiguration(SmallCfg("kA,0.001,0", "kA,\t0.002 \t, \t"), BlankLines::EndText));
+    EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().factorA, 2);
     EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().offsetB, 0);
 }
 
-TEST(ComtradeRead, MultiplierDefaultsToOne) {
-    for (const char* ending : {"", "|", "|\x1A"}) {
-        CRecordBase record;
-        ASSERT_TRUE(record.ReadConfiguration(SmallCfg("|1.0", ending), BlankLines::EndText));
-        EXPECT_EQ(record.GetHeader().m_TimeMultiplier, 1);
+TEST(ComtradeRead, AMultiplierLeftOutIsOne) {
+    for (const auto& [ending, multiplier] :
+         {std::pair("", 1.0), {"|", 1.0}, {"|\x1A", 1.0}, {"|0.5\x1A", 0.5}, {"| 0.5\t", 0.5}}) {
+        for (const BlankLines blankLines : {BlankLines::EndText, BlankLines::Skip}) {
+            CRecordBase record;
+            ASSERT_TRUE(record.ReadConfiguration(SmallCfg("|1.0", ending), blankLines)) << ending;
+            EXPECT_EQ(record.GetHeader().m_TimeMultiplier, multiplier) << ending;
+        }
     }
 }
 
@@ -211,7 +227,7 @@ TEST(ComtradeRead, ShortLinesCannotBlowUpMemory) {
     std::string cfg = "S,D|1000,1000A,0D|";
     std::string dat;
     for (int index = 0; index < 1000; ++index) {
-        cfg += "x|";
+        cfg += "x,,,,,1|";
         dat += "1,0\n";
     }
     CRecordBase record;
@@ -230,8 +246,9 @@ TEST(ComtradeRead, RefusesAbsurdlyManyChannelsBeforeMakingThem) {
 
 TEST(ComtradeRead, NumbersChannelsAndSpreadsThemOverNodes) {
     CVDEWData::InitializeVDEWData();
-    const std::string cfg =
-        Lines("S,D,1997|7,7A,0D|1,x,UL2E,,V,1|2,ul1|3,x,,7|4,I0,,4|5,IEP|6,IN|7,%s%n|50|1|1000,2|1|1|ASCII");
+    const std::string cfg = Lines(
+        "S,D,1997|7,7A,0D|1,x,UL2E,,V,1|2,ul1,,,,1|3,x,,7,,1|4,I0,,4,,1|5,IEP,,,,1|6,IN,,,,1|7,%s%n,,,,1|50|1|"
+        "1000,2|1|1|ASCII");
     CRecordContainer container;
     CRecordBase& record = container.AddRecord();
     ASSERT_TRUE(Load(record, cfg, "1,0,0,0,0,0,0,0,0"));
