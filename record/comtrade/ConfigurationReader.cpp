@@ -28,6 +28,14 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separators) 
     return piece;
 }
 
+/// Takes a line and its end, LF, CR LF or a lone CR, off the front.
+std::string_view TakeLine(std::string_view& text) {
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    text.remove_prefix(line.size());
+    text.remove_prefix(LineEndLength(text));
+    return line;
+}
+
 /// As TakeUntil, but a run of separators counts as one.
 std::string_view TakeToken(std::string_view& text, std::string_view separators) {
     SkipAny(text, separators);
@@ -135,12 +143,14 @@ bool CConfigurationReader::Read() {
 }
 
 std::string_view CConfigurationReader::NextLine() {
-    return m_blankLines == BlankLines::Skip ? TakeToken(m_text, "\r\n") : TakeUntil(m_text, "\n");
+    return m_blankLines == BlankLines::Skip ? TakeToken(m_text, "\r\n") : TakeLine(m_text);
 }
 
+/// In a file a blank line is a line of empty fields, as it always was where lines end with CR LF.
 std::string_view CConfigurationReader::RequireLine() {
+    const bool hasLine = !m_text.empty();
     const std::string_view line = NextLine();
-    Require(!line.empty());
+    Require(m_blankLines == BlankLines::EndText ? hasLine : !line.empty());
     return line;
 }
 

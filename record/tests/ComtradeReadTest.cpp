@@ -149,6 +149,29 @@ TEST(ComtradeRead, AMultiplierLeftOutIsOne) {
     }
 }
 
+TEST(ComtradeRead, FilesAndDownloadsSplitLinesAlike) {
+    std::string loneReturn = Lines(kSmallDat);
+    loneReturn.erase(loneReturn.find("\r\n") + 1, 1);
+    const struct {
+        std::string cfg;
+        std::string dat;
+    } sets[] = {{Lines(kSmallCfg, "\n"), Lines(kSmallDat, "\n")},
+                {Lines(kSmallCfg, "\r"), Lines(kSmallDat, "\r")},
+                {Lines(kSmallCfg, "\r\r\n"), Lines(kSmallDat, "\r\r\n")},
+                {Lines(kSmallCfg), loneReturn}};
+    for (const auto& set : sets) {
+        for (const BlankLines blankLines : {BlankLines::EndText, BlankLines::Skip}) {
+            SCOPED_TRACE(testing::PrintToString(set.dat));
+            CRecordBase record;
+            ASSERT_TRUE(Load(record, set.cfg, set.dat, blankLines));
+            EXPECT_EQ(record.GetHeader().m_TimeMultiplier, 1);
+            EXPECT_THAT(ValuesOf(record, 0), IsNear({0, 10, 20, 0, -10}));
+            EXPECT_THAT(TimesOf(record, 0), IsNear({0, .001, .002, .004, .006}));
+            EXPECT_THAT(TimesOf(record, 2), IsNear({.001, .004, .006}));
+        }
+    }
+}
+
 TEST(ComtradeRead, DownloadsMayHaveBlankLinesAndAnyLineEnd) {
     for (const char* lineEnd : {"\r\n\r\n", "\r", "\n\n"}) {
         CRecordBase record;
@@ -326,11 +349,23 @@ TEST(ComtradeRead, WhateverLoadsFromDamagedFilesIsConsistent) {
 }
 
 TEST(ComtradeRead, LargeFilesReadLikeTheSameBytesInMemory) {
+    // What the file reader takes first: a line end can be split between this piece and the next.
+    constexpr std::size_t kFirstPiece = 256 * 1024;
     const TempFolder folder;
-    for (const bool binary : {false, true}) {
+    for (const std::string_view lineEnd : {"\r\n", "\r", ""}) {
+        const bool binary = lineEnd.empty();
+        SCOPED_TRACE(binary ? "BINARY" : testing::PrintToString(lineEnd));
         ComtradeFiles files = WriteComtrade(MakeEarthFault({3, 4, {{10000, 40000}}}), {1997, binary, false});
-        if (!binary)
-            files.dat.insert(files.dat.find(',', 1000) + 1, 600000, ' ');
+        if (!binary) {
+            std::string dat;
+            for (const std::string_view line : Split(files.dat, '\n'))
+                dat.append(line.substr(0, line.find('\r'))).append(line.empty() ? "" : lineEnd);
+            // A line whose end lies across the first two pieces, and one longer than a piece.
+            const std::size_t field = dat.find(',', 1000) + 1;
+            dat.insert(field, kFirstPiece - 1 - dat.find('\r', field), ' ');
+            dat.insert(dat.find(',', kFirstPiece + 1000) + 1, 600000, ' ');
+            files.dat = dat;
+        }
         ASSERT_TRUE(WriteWholeFile(folder / "a.CFG", files.cfg) && WriteWholeFile(folder / "a.DAT", files.dat));
         CRecordBase fromDisk;
         CRecordBase fromMemory;
