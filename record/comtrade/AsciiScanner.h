@@ -29,7 +29,7 @@ public:
         m_hasField = length > 0;
         m_rest.remove_prefix(length);
         m_hasMetEndMark = m_rest.starts_with(kEndOfFileMark);
-        m_rest.remove_prefix(m_rest.starts_with('\0') || m_hasMetEndMark || m_rest.empty() ? m_rest.size() : 1);
+        m_rest.remove_prefix(m_rest.starts_with('\0') || m_hasMetEndMark ? m_rest.size() : LineEndLength(m_rest));
         return true;
     }
 
@@ -68,7 +68,7 @@ public:
             magnitude = magnitude * 10 + static_cast<std::uint32_t>(*end - '0');
         if (end == digits || end - digits > kSafeDigits || !IsFieldEnd(end))
             return TakeOtherNumber();
-        MovePast(end == m_lineEnd || *end == ',' ? end : m_lineEnd);
+        MovePast(end);
         const auto value = static_cast<double>(magnitude);
         return negative ? -value : value;
     }
@@ -86,12 +86,9 @@ private:
     /// line is other text, which ends the data.
     static constexpr char kEndOfFileMark = '\x1A';
 
-    bool IsLineEnd(char c) const { return c == '\n' || (m_skipsBlankLines && (c == '\r' || c == '\0')); }
+    bool IsLineEnd(char c) const { return c == '\n' || c == '\r' || (m_skipsBlankLines && c == '\0'); }
 
-    /// A comma, the line's end, or a carriage return before it.
-    bool IsFieldEnd(const char* at) const {
-        return at == m_lineEnd || *at == ',' || (*at == '\r' && at + 1 == m_lineEnd);
-    }
+    bool IsFieldEnd(const char* at) const { return at == m_lineEnd || *at == ','; }
 
     std::size_t LineLength() const {
         std::size_t length = 0;

@@ -28,6 +28,14 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separators) 
     return piece;
 }
 
+/// Takes a line and its end, LF, CR LF or a lone CR, off the front.
+std::string_view TakeLine(std::string_view& text) {
+    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
+    text.remove_prefix(line.size());
+    text.remove_prefix(LineEndLength(text));
+    return line;
+}
+
 /// As TakeUntil, but a run of separators counts as one.
 std::string_view TakeToken(std::string_view& text, std::string_view separators) {
     SkipAny(text, separators);
@@ -56,14 +64,23 @@ bool HasUsableScaling(const CChannelInfo& info) {
     return std::isfinite(std::abs(info.factorA) * kLargestRaw + std::abs(info.offsetB));
 }
 
-/// A factor of the scaling; 0 when the field is left out. Anything but one whole finite number, such as "nan", "0x10",
-/// "2x" or "1e400", would show the channel with wrong values, so it makes the configuration unreadable.
-double RequireScaling(std::string_view field) {
-    if (field.empty())
-        return 0;
+/// A number of the scaling. Anything but one whole finite number, such as "nan", "0x10", "2x", "1.5\tabc" or "1e400",
+/// would show the channel with wrong values, so it makes the configuration unreadable.
+double RequireNumber(std::string_view field) {
     const std::optional<double> value = ParseWholeDouble(field);
     Require(value.has_value());
     return *value;
+}
+
+/// Many writers leave an offset of 0 out.
+double RequireOffset(std::string_view field) {
+    return field.empty() ? 0 : RequireNumber(field);
+}
+
+/// The text before an end-of-file mark, and for a download before a zero byte.
+std::string_view TextOfConfiguration(std::string_view text, BlankLines blankLines) {
+    constexpr std::string_view kEnds("\x1A\0", 2);
+    return text.substr(0, text.find_first_of(blankLines == BlankLines::Skip ? kEnds : kEnds.substr(0, 1)));
 }
 
 /// The revision of 1991 has no fields for ratings. A number in parentheses in the phase is the primary one.
@@ -82,9 +99,13 @@ std::string_view GetStringPart(std::string_view line, int number) {
         return {};
     for (; number > 1 && !line.empty(); --number)
         TakeUntil(line, ",");
-    const std::string_view field = TrimLeft(TakeUntil(line, ","));
-    const auto control = std::ranges::find_if(field, [](unsigned char c) { return c < ' '; });
-    return TrimRight({field.begin(), control});
+    std::string_view field = TakeUntil(line, ",");
+    const auto isBlank = [](unsigned char c) { return c <= ' '; };
+    while (!field.empty() && isBlank(field.front()))
+        field.remove_prefix(1);
+    while (!field.empty() && isBlank(field.back()))
+        field.remove_suffix(1);
+    return field;
 }
 
 int GetStringPartInt(std::string_view line, int number) {
@@ -98,7 +119,7 @@ double GetStringPartDouble(std::string_view line, int number) {
 CConfigurationReader::CConfigurationReader(CRecordBase& record, std::string_view text, BlankLines blankLines)
     : m_record(record),
       m_header(record.GetHeader()),
-      m_text(blankLines == BlankLines::Skip ? text.substr(0, text.find('\0')) : text),
+      m_text(TextOfConfiguration(text, blankLines)),
       m_blankLines(blankLines) {}
 
 bool CConfigurationReader::Read() {
@@ -122,12 +143,14 @@ bool CConfigurationReader::Read() {
 }
 
 std::string_view CConfigurationReader::NextLine() {
-    return m_blankLines == BlankLines::Skip ? TakeToken(m_text, "\r\n") : TakeUntil(m_text, "\n");
+    return m_blankLines == BlankLines::Skip ? TakeToken(m_text, "\r\n") : TakeLine(m_text);
 }
 
+/// In a file a blank line is a line of empty fields, as it always was where lines end with CR LF.
 std::string_view CConfigurationReader::RequireLine() {
+    const bool hasLine = !m_text.empty();
     const std::string_view line = NextLine();
-    Require(!line.empty());
+    Require(m_blankLines == BlankLines::EndText ? hasLine : !line.empty());
     return line;
 }
 
@@ -161,8 +184,8 @@ void CConfigurationReader::ReadAnalogChannel() {
     info.name = AnalogName(info.channelId, info.phase);
     info.circuitComponent = GetStringPart(line, 4);
     info.unit = GetStringPart(line, 5);
-    info.factorA = RequireScaling(GetStringPart(line, 6));
-    info.offsetB = RequireScaling(GetStringPart(line, 7));
+    info.factorA = RequireNumber(GetStringPart(line, 6));
+    info.offsetB = RequireOffset(GetStringPart(line, 7));
     info.skew = GetStringPartDouble(line, 8);
     info.minimum = GetStringPartInt(line, 9);
     info.maximum = GetStringPartInt(line, 10);
@@ -251,7 +274,10 @@ void CConfigurationReader::ConvertTimeStamp(std::string_view text, int which) {
 void CConfigurationReader::ReadDataFormat() {
     const bool isAscii = ToUpper(RequireLine()).starts_with("ASCII");
     m_header.m_FileType = isAscii ? ComtradeFileType::Ascii : ComtradeFileType::Binary;
-    // Anything but a number, such as a blank line or an end-of-file mark, states no multiplier.
-    std::string_view multiplier = m_header.IsRevision1997() ? GetStringPart(NextLine(), 1) : "";
-    m_header.m_TimeMultiplier = ScanDouble(multiplier).value_or(1.0);
+    // A line that is left out or blank, as before an end-of-file mark, states none. A multiplier that is given must be
+    // one whole positive number: "2x" taken as 2 would put every sample timed by its stamp at twice its time.
+    const std::string_view field = m_header.IsRevision1997() ? GetStringPart(NextLine(), 1) : "";
+    const std::optional<double> multiplier = field.empty() ? 1.0 : ParseWholeDouble(field);
+    Require(multiplier && *multiplier > 0);
+    m_header.m_TimeMultiplier = *multiplier;
 }

@@ -4,7 +4,8 @@
 
 #include "record/RecordBase.h"
 
-/// Field `number` of a comma-separated line, counted from 1: trimmed, cut at a control character, empty when absent.
+/// Field `number` of a comma-separated line, counted from 1, without the blanks and control characters around it;
+/// empty when absent. Those inside it stay, so that a number followed by a tab and more text is not taken in part.
 std::string_view GetStringPart(std::string_view line, int number);
 int GetStringPartInt(std::string_view line, int number);
 double GetStringPartDouble(std::string_view line, int number);

@@ -76,7 +76,7 @@ void CSampleReader::Reserve(std::size_t dataSize) {
 /// Reads the whole lines or records, and returns their size.
 std::size_t CSampleReader::ReadPiece(Bytes piece, bool isLast) {
     if (m_header.m_FileType == ComtradeFileType::Ascii) {
-        const std::size_t size = isLast ? piece.size() : AsText(piece).rfind('\n') + 1;
+        const std::size_t size = isLast ? piece.size() : WholeLinesLength(AsText(piece));
         ReadAscii(AsText(piece.first(size)));
         return size;
     }

@@ -88,7 +88,7 @@ TEST(ComtradeRead, FollowsTheRulesOf1991) {
     EXPECT_THAT(ValuesOf(record, 1), ElementsAre(3, -4));
 }
 
-TEST(ComtradeRead, RefusesBadConfigurations) {
+TEST(ComtradeRead, FilesAndDownloadsRefuseBadConfigurations) {
     const char* cases[][2] = {{"3,2A,1D", "4,2A,1D"},
                               {"3,2A,1D", "0,0A,0D"},
                               {"3,2A,1D", "1,2A,-1D"},
@@ -111,25 +111,64 @@ TEST(ComtradeRead, RefusesBadConfigurations) {
                               {"kA,0.001", "kA,2x"},
                               {"kA,0.001", "kA,-1e400"},
                               {"kA,0.001,0", "kA,0.001,1e309"},
-                              {"|ASCII|1.0", ""},
-                              {"|50|", "|\n50|"}};
-    for (const auto& c : cases)
-        EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg(c[0], c[1]), BlankLines::EndText)) << c[1];
+                              {"kA,0.001", "kA,1.5\tabc"},
+                              {"kA,0.001", "kA,1.5\x01x"},
+                              {"kA,0.001,0", "kA,0.001,0 \t1"},
+                              {"kA,0.001", "kA,"},
+                              {"kA,0.001", "kA, \t"},
+                              {"|1.0", "|2x"},
+                              {"|1.0", "|0.1abc"},
+                              {"|1.0", "|1\t5"},
+                              {"|1.0", "|0"},
+                              {"|1.0", "|-1"},
+                              {"|1.0", "|1e400"},
+                              {"|ASCII|1.0", ""}};
+    for (const BlankLines blankLines : {BlankLines::EndText, BlankLines::Skip}) {
+        for (const auto& c : cases)
+            EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg(c[0], c[1]), blankLines)) << c[1];
+    }
+    EXPECT_FALSE(CRecordBase().ReadConfiguration(SmallCfg("|50|", "|\n50|"), BlankLines::EndText));
 }
 
-TEST(ComtradeRead, FrequencyAndScalingMayBeLeftBlank) {
+TEST(ComtradeRead, FrequencyAndOffsetMayBeLeftBlank) {
     EXPECT_TRUE(CRecordBase().ReadConfiguration(SmallCfg("|50|", "||"), BlankLines::EndText));
     CRecordBase record;
-    ASSERT_TRUE(record.ReadConfiguration(SmallCfg("kA,0.001,0", "kA,, "), BlankLines::EndText));
-    EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().factorA, 0);
+    ASSERT_TRUE(record.ReadConfiguration(SmallCfg("kA,0.001,0", "kA,\t0.002 \t, \t"), BlankLines::EndText));
+    EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().factorA, 2);
     EXPECT_EQ(record.GetSignalData(0)->GetChannelInfo().offsetB, 0);
 }
 
-TEST(ComtradeRead, MultiplierDefaultsToOne) {
-    for (const char* ending : {"", "|", "|\x1A"}) {
-        CRecordBase record;
-        ASSERT_TRUE(record.ReadConfiguration(SmallCfg("|1.0", ending), BlankLines::EndText));
-        EXPECT_EQ(record.GetHeader().m_TimeMultiplier, 1);
+TEST(ComtradeRead, AMultiplierLeftOutIsOne) {
+    for (const auto& [ending, multiplier] :
+         {std::pair("", 1.0), {"|", 1.0}, {"|\x1A", 1.0}, {"|0.5\x1A", 0.5}, {"| 0.5\t", 0.5}}) {
+        for (const BlankLines blankLines : {BlankLines::EndText, BlankLines::Skip}) {
+            CRecordBase record;
+            ASSERT_TRUE(record.ReadConfiguration(SmallCfg("|1.0", ending), blankLines)) << ending;
+            EXPECT_EQ(record.GetHeader().m_TimeMultiplier, multiplier) << ending;
+        }
+    }
+}
+
+TEST(ComtradeRead, FilesAndDownloadsSplitLinesAlike) {
+    std::string loneReturn = Lines(kSmallDat);
+    loneReturn.erase(loneReturn.find("\r\n") + 1, 1);
+    const struct {
+        std::string cfg;
+        std::string dat;
+    } sets[] = {{Lines(kSmallCfg, "\n"), Lines(kSmallDat, "\n")},
+                {Lines(kSmallCfg, "\r"), Lines(kSmallDat, "\r")},
+                {Lines(kSmallCfg, "\r\r\n"), Lines(kSmallDat, "\r\r\n")},
+                {Lines(kSmallCfg), loneReturn}};
+    for (const auto& set : sets) {
+        for (const BlankLines blankLines : {BlankLines::EndText, BlankLines::Skip}) {
+            SCOPED_TRACE(testing::PrintToString(set.dat));
+            CRecordBase record;
+            ASSERT_TRUE(Load(record, set.cfg, set.dat, blankLines));
+            EXPECT_EQ(record.GetHeader().m_TimeMultiplier, 1);
+            EXPECT_THAT(ValuesOf(record, 0), IsNear({0, 10, 20, 0, -10}));
+            EXPECT_THAT(TimesOf(record, 0), IsNear({0, .001, .002, .004, .006}));
+            EXPECT_THAT(TimesOf(record, 2), IsNear({.001, .004, .006}));
+        }
     }
 }
 
@@ -211,7 +250,7 @@ TEST(ComtradeRead, ShortLinesCannotBlowUpMemory) {
     std::string cfg = "S,D|1000,1000A,0D|";
     std::string dat;
     for (int index = 0; index < 1000; ++index) {
-        cfg += "x|";
+        cfg += "x,,,,,1|";
         dat += "1,0\n";
     }
     CRecordBase record;
@@ -230,8 +269,9 @@ TEST(ComtradeRead, RefusesAbsurdlyManyChannelsBeforeMakingThem) {
 
 TEST(ComtradeRead, NumbersChannelsAndSpreadsThemOverNodes) {
     CVDEWData::InitializeVDEWData();
-    const std::string cfg =
-        Lines("S,D,1997|7,7A,0D|1,x,UL2E,,V,1|2,ul1|3,x,,7|4,I0,,4|5,IEP|6,IN|7,%s%n|50|1|1000,2|1|1|ASCII");
+    const std::string cfg = Lines(
+        "S,D,1997|7,7A,0D|1,x,UL2E,,V,1|2,ul1,,,,1|3,x,,7,,1|4,I0,,4,,1|5,IEP,,,,1|6,IN,,,,1|7,%s%n,,,,1|50|1|"
+        "1000,2|1|1|ASCII");
     CRecordContainer container;
     CRecordBase& record = container.AddRecord();
     ASSERT_TRUE(Load(record, cfg, "1,0,0,0,0,0,0,0,0"));
@@ -309,11 +349,23 @@ TEST(ComtradeRead, WhateverLoadsFromDamagedFilesIsConsistent) {
 }
 
 TEST(ComtradeRead, LargeFilesReadLikeTheSameBytesInMemory) {
+    // What the file reader takes first: a line end can be split between this piece and the next.
+    constexpr std::size_t kFirstPiece = 256 * 1024;
     const TempFolder folder;
-    for (const bool binary : {false, true}) {
+    for (const std::string_view lineEnd : {"\r\n", "\r", ""}) {
+        const bool binary = lineEnd.empty();
+        SCOPED_TRACE(binary ? "BINARY" : testing::PrintToString(lineEnd));
         ComtradeFiles files = WriteComtrade(MakeEarthFault({3, 4, {{10000, 40000}}}), {1997, binary, false});
-        if (!binary)
-            files.dat.insert(files.dat.find(',', 1000) + 1, 600000, ' ');
+        if (!binary) {
+            std::string dat;
+            for (const std::string_view line : Split(files.dat, '\n'))
+                dat.append(line.substr(0, line.find('\r'))).append(line.empty() ? "" : lineEnd);
+            // A line whose end lies across the first two pieces, and one longer than a piece.
+            const std::size_t field = dat.find(',', 1000) + 1;
+            dat.insert(field, kFirstPiece - 1 - dat.find('\r', field), ' ');
+            dat.insert(dat.find(',', kFirstPiece + 1000) + 1, 600000, ' ');
+            files.dat = dat;
+        }
         ASSERT_TRUE(WriteWholeFile(folder / "a.CFG", files.cfg) && WriteWholeFile(folder / "a.DAT", files.dat));
         CRecordBase fromDisk;
         CRecordBase fromMemory;

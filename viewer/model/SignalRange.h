@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 
 struct ValueRange {
     double minimum = 0;
@@ -8,9 +9,13 @@ struct ValueRange {
 
     bool operator==(const ValueRange&) const = default;
 
+    /// An end that no axis can show, infinite or no number as a primary value beyond the largest double is, is left
+    /// out, so that it cannot take the other curves of the unit out of sight.
     void Widen(const ValueRange& other) {
-        minimum = std::min(minimum, other.minimum);
-        maximum = std::max(maximum, other.maximum);
+        if (std::isfinite(other.minimum))
+            minimum = std::min(minimum, other.minimum);
+        if (std::isfinite(other.maximum))
+            maximum = std::max(maximum, other.maximum);
     }
 };
 

@@ -191,6 +191,18 @@ TEST_F(ChartBuilding, DiagramsOfOneUnitShareTheirRangeOnBothSides) {
     EXPECT_THAT(InfoText(), HasSubstr("Display type:\tprimary"));
 }
 
+TEST_F(ChartBuilding, APrimaryValueBeyondTheLargestDoubleLeavesItsUnitInView) {
+    // 3e294 on the secondary side, times a ratio of 1e20.
+    ASSERT_TRUE(Show(MakePair({"IL1,,,A,1,0,0,-99,99,400,1,S", "IL2,,,A,1e293,0,0,-99,99,1e20,1,S"},
+                              {"0,3", "2,3", "-1,3", "-2,3", "1,3"})));
+    Command(ID_SHOW_PRIMARY_VALUES);
+    Settle();
+    SaveSnapshot(Picture(), "viewer-primary-overflow");
+    for (const int diagram : {1, 2})
+        EXPECT_THAT(YRange(diagram), Pair(DoubleEq(-880), DoubleEq(880))) << diagram;
+    EXPECT_EQ(Chart().Signals(1).GetValue(Chart().Get<double>("XMin") + 0.001), 800);
+}
+
 TEST_F(ChartBuilding, TheHeaderCanBeTheSettings) {
     ComtradeFiles files = WriteComtrade(MakeEarthFault());
     files.hdr = R"(<Velda-Plugin><diagram singleheight="99999" hidestatus="1"/>

@@ -1,6 +1,7 @@
 #include "viewer/views/ChartDiagrams.h"
 
 #include <climits>
+#include <limits>
 
 namespace {
 
@@ -58,6 +59,8 @@ ValueRange CUnitRanges::AxisRange(const std::string& unit) const {
     ValueRange range = m_ranges.at(unit);
     if (range.minimum == range.maximum)
         range = {range.minimum - 1, range.maximum + 1};
-    const double margin = (range.maximum - range.minimum) * kMargin;
-    return {range.minimum - margin, range.maximum + margin};
+    // Both ends within half the largest double, so that the axis' span is finite however large the values are.
+    constexpr double kLargestEnd = std::numeric_limits<double>::max() / 2;
+    const double margin = range.maximum * kMargin - range.minimum * kMargin;
+    return {std::max(range.minimum - margin, -kLargestEnd), std::min(range.maximum + margin, kLargestEnd)};
 }

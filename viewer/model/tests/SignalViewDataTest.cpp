@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/base/Archive.h"
 #include "record/VDEWData.h"
 #include "viewer/frame/language/tests/ScopedLanguage.h"
@@ -65,6 +68,11 @@ TEST_F(SignalViewDataTest, RangesIncludeZeroAndEverySignal) {
     AddAnalog(2, "A", 0, {{-99, 99}, {-99, 99}});
     EXPECT_EQ(data.Diagrams()[0].range, (SignalRange{{-10, 50}, {-1, 7}}));
     EXPECT_EQ(Outline(), "[Current signals: 1 2]");
+
+    // An end that no axis can show is left out, as a primary value beyond the largest double.
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    AddAnalog(3, "A", 0, {{-20, kInfinity}, {-kInfinity, std::nan("")}});
+    EXPECT_EQ(data.Diagrams()[0].range, (SignalRange{{-20, 50}, {-1, 7}}));
 }
 
 TEST_F(SignalViewDataTest, StatesComeFirstAndBinariesLast) {

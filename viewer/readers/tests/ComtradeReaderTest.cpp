@@ -12,17 +12,6 @@ protected:
     }
 };
 
-std::string WithLineEnds(std::string_view text, std::string_view lineEnd) {
-    std::string result;
-    for (const char c : text) {
-        if (c == '\n')
-            result += lineEnd;
-        else if (c != '\r')
-            result += c;
-    }
-    return result;
-}
-
 }  // namespace
 
 TEST_F(ComtradeReaderTest, ReadsTheFaultInEveryForm) {

@@ -10,6 +10,18 @@ inline std::vector<double> ToVector(std::span<const double> numbers) {
     return {numbers.begin(), numbers.end()};
 }
 
+/// The text with every LF or CR LF replaced.
+inline std::string WithLineEnds(std::string_view text, std::string_view lineEnd) {
+    std::string result;
+    for (const char c : text) {
+        if (c == '\n')
+            result += lineEnd;
+        else if (c != '\r')
+            result += c;
+    }
+    return result;
+}
+
 /// An empty record to read into, and the sample fault to compare it with.
 class ReaderTest : public testing::Test {
 protected:

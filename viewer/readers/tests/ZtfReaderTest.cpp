@@ -61,6 +61,17 @@ TEST_F(ZtfReaderTest, ReadsTheSetAndTouchesNothingElse) {
     EXPECT_EQ(ReadWholeFile(temp / "victim"), "mine");
 }
 
+TEST_F(ZtfReaderTest, ReadsEveryLineEndAsADownloadDoes) {
+    std::string loneReturn = files.dat;
+    loneReturn.erase(loneReturn.find("\r\n", loneReturn.size() / 2) + 1, 1);
+    for (const auto& [cfg, dat] : {std::pair(WithLineEnds(files.cfg, "\r"), WithLineEnds(files.dat, "\r")),
+                                   {WithLineEnds(files.cfg, "\n"), WithLineEnds(files.dat, "\n")},
+                                   {files.cfg, loneReturn}}) {
+        ASSERT_TRUE(Load(WriteZip({{"a.cfg", cfg}, {"a.dat", dat}})));
+        ExpectTheFault();
+    }
+}
+
 TEST_F(ZtfReaderTest, TheLastGoodSetStays) {
     const ComtradeFiles other = WriteComtrade(MakeEarthFault({.analogChannels = 1}));
     ASSERT_TRUE(Load(WriteZip({{"first.cfg", other.cfg},
