@@ -219,14 +219,15 @@ double ComtradeConfig::TriggerOffset() const {
 }
 
 std::vector<double> ComtradeConfig::SectionEnds() const {
-    const double offset = TriggerOffset();
     std::vector<double> ends;
-    double duration = 0;
-    double previousSample = 0;
+    double end = -TriggerOffset();
+    int previousSample = 0;
     for (const Rate& rate : rates) {
-        duration += 1000 / rate.hertz * (rate.endSample - previousSample);
+        // The first sample lies at the start, and each one after it a step of its own section's rate further on.
+        const int steps = rate.endSample - previousSample - (previousSample == 0 && rate.endSample > 0 ? 1 : 0);
+        end += 1000 / rate.hertz * steps;
         previousSample = rate.endSample;
-        ends.push_back(duration - offset);
+        ends.push_back(end);
     }
     return ends;
 }

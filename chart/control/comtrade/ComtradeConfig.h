@@ -56,7 +56,7 @@ struct ComtradeConfig {
     int MissingCode() const;
     /// Milliseconds from the first sample to the trigger, which lie less than an hour apart.
     double TriggerOffset() const;
-    /// Where the section of each rate ends, in milliseconds from the trigger.
+    /// Where the section of each rate ends, in milliseconds from the trigger: at the time of its last sample.
     std::vector<double> SectionEnds() const;
 };
 

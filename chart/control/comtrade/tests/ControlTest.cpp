@@ -80,11 +80,12 @@ TEST_F(ChartComtrade, ImportsARecordInAnyLocale) {
     for (int index = 0; index < chart.Get<int>("NumDiagrams"); ++index)
         types.push_back(Diagram(index).Get<int>("Type"));
     ASSERT_THAT(types, ElementsAre(3, 1, 1, 1, 2));
-    EXPECT_EQ(std::pair(Number("XMin"), Number("XMax")), std::pair(-3500.0, -3496.0));
-    EXPECT_EQ(ShownRange(), std::pair(-3500.0, -3496.0));
+    EXPECT_EQ(std::pair(Number("XMin"), Number("XMax")), std::pair(-3500.0, -3497.0));
+    EXPECT_EQ(ShownRange(), std::pair(-3500.0, -3497.0));
     EXPECT_EQ(Signal(1).Get<std::string>("Name"), "IL1 A");
     EXPECT_EQ(Signal(1).Call<double>("GetValue", -3499), 6);
     EXPECT_TRUE(std::isnan(Signal(1).Call<double>("GetValue", -3498))) << "a missing sample";
+    EXPECT_TRUE(std::isnan(Signal(1).Call<double>("GetValue", -3497))) << "a sample that the data do not hold";
     EXPECT_EQ(Diagram(4).Get<int>("NumSignals"), 2);
     EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
     EXPECT_THROW(old.Get<int>("Type"), CComError);
