@@ -51,11 +51,12 @@ void ReadStation(CFieldCursor fields, ComtradeConfig& config) {
 }
 
 /// A factor that the line gives must be one whole finite number: "nan", a word, "0x10" or "1.5abc" would read as 0 or
-/// in part and draw values that are not in the record. A line that ends early, or an empty field, gives 0.
-double ScalingField(CFieldCursor& fields) {
+/// in part and draw values that are not in the record. A line that ends early gives 0, and so does an empty offset, as
+/// many writers leave it; an empty factor `a` would draw every sample of its channel at the offset, and is refused.
+double ScalingField(CFieldCursor& fields, bool mayBeEmpty) {
     const bool isGiven = fields.HasNext();
     const std::string_view field = fields.Next();
-    if (!isGiven || Trim(field).empty())
+    if (!isGiven || (mayBeEmpty && Trim(field).empty()))
         return 0;
     const std::optional<double> value = ParseWholeDouble(field);
     Require(value.has_value());
@@ -84,8 +85,8 @@ ComtradeConfig::AnalogChannel ReadAnalogChannel(CFieldCursor fields) {
     channel.phase = fields.Next();
     channel.circuit = fields.Next();
     channel.unit = fields.Next();
-    channel.a = ScalingField(fields);
-    channel.b = ScalingField(fields);
+    channel.a = ScalingField(fields, false);
+    channel.b = ScalingField(fields, true);
     Require(HasUsableScaling(channel));
     channel.skew = fields.NextDouble();
     channel.min = fields.NextInt();

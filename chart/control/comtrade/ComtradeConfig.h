@@ -61,8 +61,9 @@ struct ComtradeConfig {
 };
 
 /// None when the counts contradict each other or the length of the text, are more than a chart can hold, when the
-/// times give no finite axis, or when a factor, an offset or the time multiplier is given but is not one whole finite
-/// number (or the multiplier not a positive one). Other missing or malformed fields read as empty or 0.
+/// times give no finite axis, when a factor is empty, or when a factor, an offset or the time multiplier is given but
+/// is not one whole finite number (or the multiplier not a positive one). Other missing or malformed fields read as
+/// empty or 0.
 std::optional<ComtradeConfig> ReadCFG(std::string_view text);
 /// Commas and line breaks in the texts become blanks.
 std::string WriteCFG(const ComtradeConfig& config);

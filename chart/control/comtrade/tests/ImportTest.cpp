@@ -212,10 +212,11 @@ TEST_F(ComtradeImport, PutsTheSampleAtTheTriggerAtExactlyZero) {
 }
 
 TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
-    for (const char* factors : {"nan,1", "NaN,1", "inf,1", "-infinity,1", "gain,1", "1e999,1", "0.5,nan", "0.5,x",
-                                "0x10,0", "1.5abc,0", "2x,0", "4V,", "-1e400,0", "0.5,1e309", "1 2,0"})
+    for (const char* factors : {"nan,1", "NaN,1",      "inf,1",      "-infinity,1", "gain,1", "1e999,1",  "0.5,nan",
+                                "0.5,x", "0x10,0",     "1.5abc,0",   "2x,0",        "4V,",    "-1e400,0", "0.5,1e309",
+                                "1 2,0", "1.5\tabc,0", "1.5\x01x,0", "0.5,1\t2",    ",1",     " ,",       "\t,0"})
         EXPECT_FALSE(ReadCFG(ConfigWith("0.5,1", factors))) << factors;
-    for (const char* multiplier : {"0x10", "2x", "0", "-1", "nan"})
+    for (const char* multiplier : {"0x10", "2x", "0.1abc", "0", "-1", "nan", "2\tx"})
         EXPECT_FALSE(ReadCFG(std::string(kConfig) + multiplier + "\r\n")) << multiplier;
     // An end-of-file mark ends the text: in place of the multiplier, or right behind it.
     for (const auto& [tail, multiplier] : {std::pair("\x1A", 1.0), {"0.5\x1A", 0.5}, {"0.5\r\n\x1A", 0.5}}) {
@@ -226,7 +227,7 @@ TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
     for (const auto& [factors, a, b] : {std::tuple("0.5,1", 0.5, 1.0),
                                         {" 2 ,-3", 2.0, -3.0},
                                         {"+4,", 4.0, 0.0},
-                                        {",", 0.0, 0.0},
+                                        {"\t4\t, \t", 4.0, 0.0},
                                         {"1e-999,0", 0.0, 0.0}}) {
         const std::optional<ComtradeConfig> read = ReadCFG(ConfigWith("0.5,1", factors));
         ASSERT_TRUE(read) << factors;
