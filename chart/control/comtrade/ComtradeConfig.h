@@ -67,6 +67,12 @@ struct ComtradeConfig {
 std::optional<ComtradeConfig> ReadCFG(std::string_view text);
 /// Commas and line breaks in the texts become blanks.
 std::string WriteCFG(const ComtradeConfig& config);
+/// A factor `a` as WriteCFG writes it: with nine significant digits, in an exponent form where fixed digits would be
+/// too many or too few.
+std::string FactorText(double a);
+/// An offset `b` as WriteCFG writes it beside the factor `a`: to a hundred-millionth of `a` or finer, so that every raw
+/// value of a channel stands for its value as written.
+std::string OffsetText(double b, double a);
 
 /// The text of an .HDR file with CR LF behind every line.
 std::string ReadHDR(std::string_view text);

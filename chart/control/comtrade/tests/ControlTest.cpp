@@ -227,4 +227,18 @@ TEST_F(ChartComtrade, OpensAndSavesFromTheMenu) {
     EXPECT_NO_THROW(shown.Get<int>("Type")) << "the failed open replaced the chart";
 }
 
+TEST_F(ChartComtrade, TellsOfAndWritesNoRecordThatCouldNotBeReadBack) {
+    // Values so large that the range between them is beyond any double, and so is the factor of an export.
+    ASSERT_TRUE(
+        Open(WriteRecord({"S,1,1997\r\n1,1A,0D\r\n1,IL1,,,A,4.19e298,0,0,-2147483647,2147483647,1,1,S\r\n"
+                          "50\r\n1\r\n1000,2\r\n01/02/2003,10:00:00.0\r\n01/02/2003,10:00:00.0\r\nASCII\r\n",
+                          "1,0,2147483647\r\n2,1000,-2147483647\r\n", ""})));
+    const PopupWatcher user = AnswerDialogs(folder / "copy.cfg");
+    EXPECT_FALSE(chart.Call<bool>("SaveComtrade", folder / "copy"));
+    window.Send(WM_COMMAND, ID_SAVE_COMTRADE);
+    EXPECT_THAT(messages, ElementsAre("Speichern der Comtradedatei war nicht erfolgreich !"));
+    for (const char* extension : {".cfg", ".dat", ".hdr"})
+        EXPECT_FALSE(FileExists(folder / "copy" + extension)) << extension;
+}
+
 }  // namespace
