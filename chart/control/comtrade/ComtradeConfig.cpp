@@ -18,7 +18,8 @@ constexpr int kMaxRates = 999;
 /// Every analog channel gets a signal part for every rate, so a small file could ask for gigabytes of them.
 constexpr int kMaxSignalParts = 1 << 18;
 
-constexpr int kFactorDigits = 5;
+/// Significant digits of a factor: its error moves the largest raw value of a channel by far less than a step.
+constexpr int kFactorDigits = 9;
 constexpr int kDefaultDecimals = 6;
 
 /// Of a time such as "14/03/2024,09:26:53.589", within its hour, in whole microseconds: the unit of the time stamps.
@@ -51,11 +52,12 @@ void ReadStation(CFieldCursor fields, ComtradeConfig& config) {
 }
 
 /// A factor that the line gives must be one whole finite number: "nan", a word, "0x10" or "1.5abc" would read as 0 or
-/// in part and draw values that are not in the record. A line that ends early, or an empty field, gives 0.
-double ScalingField(CFieldCursor& fields) {
+/// in part and draw values that are not in the record. A line that ends early gives 0, and so does an empty offset, as
+/// many writers leave it; an empty factor `a` would draw every sample of its channel at the offset, and is refused.
+double ScalingField(CFieldCursor& fields, bool mayBeEmpty) {
     const bool isGiven = fields.HasNext();
     const std::string_view field = fields.Next();
-    if (!isGiven || Trim(field).empty())
+    if (!isGiven || (mayBeEmpty && Trim(field).empty()))
         return 0;
     const std::optional<double> value = ParseWholeDouble(field);
     Require(value.has_value());
@@ -84,8 +86,8 @@ ComtradeConfig::AnalogChannel ReadAnalogChannel(CFieldCursor fields) {
     channel.phase = fields.Next();
     channel.circuit = fields.Next();
     channel.unit = fields.Next();
-    channel.a = ScalingField(fields);
-    channel.b = ScalingField(fields);
+    channel.a = ScalingField(fields, false);
+    channel.b = ScalingField(fields, true);
     Require(HasUsableScaling(channel));
     channel.skew = fields.NextDouble();
     channel.min = fields.NextInt();
@@ -163,13 +165,6 @@ std::string NumberField(double value) {
     return FormatFixed(value, kDefaultDecimals);
 }
 
-/// Without an exponent, and with more decimals the smaller the value is.
-std::string FactorField(double value) {
-    constexpr int kSmallestExponent = -6;
-    const int exponent = std::max(Saturate(std::log10(std::abs(value))), kSmallestExponent);
-    return FormatFixed(value, std::max(kFactorDigits - exponent, 0));
-}
-
 using Fields = std::vector<std::string>;
 
 void AppendLine(std::string& text, const Fields& fields) {
@@ -186,9 +181,9 @@ Fields StationFields(const ComtradeConfig& config) {
 }
 
 Fields ChannelFields(int number, const ComtradeConfig::AnalogChannel& channel, bool is1997) {
-    Fields fields = {std::to_string(number),     TextField(channel.id),     TextField(channel.phase),
-                     TextField(channel.circuit), TextField(channel.unit),   FactorField(channel.a),
-                     FactorField(channel.b),     NumberField(channel.skew), std::to_string(channel.min),
+    Fields fields = {std::to_string(number),           TextField(channel.id),     TextField(channel.phase),
+                     TextField(channel.circuit),       TextField(channel.unit),   FactorText(channel.a),
+                     OffsetText(channel.b, channel.a), NumberField(channel.skew), std::to_string(channel.min),
                      std::to_string(channel.max)};
     if (is1997)
         fields.insert(fields.end(), {NumberField(channel.primary), NumberField(channel.secondary), channel.scaling});
@@ -205,6 +200,31 @@ Fields ChannelFields(int number, const ComtradeConfig::BinaryChannel& channel, b
 
 }  // namespace
 
+std::string FactorText(double a) {
+    constexpr int kSmallestFixedExponent = -5;
+    constexpr int kLargestFixedExponent = 9;
+    if (a == 0 || !std::isfinite(a))
+        return FormatGeneral(a);
+    const int exponent = Saturate(std::floor(std::log10(std::abs(a))));
+    if (exponent < kSmallestFixedExponent || exponent > kLargestFixedExponent)
+        return FormatScientific(a, kFactorDigits - 1);
+    return FormatFixed(a, kFactorDigits - 1 - exponent);
+}
+
+std::string OffsetText(double b, double a) {
+    constexpr int kMostFixedDecimals = 15;
+    constexpr double kLargestFixed = 1e15;
+    constexpr int kAllDigits = 17;
+    if (b == 0 || !std::isfinite(b))
+        return FormatGeneral(b);
+    const int decimals = a == 0 || !std::isfinite(a)
+                             ? kDefaultDecimals
+                             : kFactorDigits - 1 - Saturate(std::floor(std::log10(std::abs(a))));
+    if (decimals > kMostFixedDecimals || !(std::abs(b) < kLargestFixed))
+        return FormatScientific(b, kAllDigits - 1);
+    return FormatFixed(b, std::max(decimals, 0));
+}
+
 int ComtradeConfig::MissingCode() const {
     if (binaryData)
         return Is1997() ? 0x8000 : 0xFFFF;
@@ -219,14 +239,15 @@ double ComtradeConfig::TriggerOffset() const {
 }
 
 std::vector<double> ComtradeConfig::SectionEnds() const {
-    const double offset = TriggerOffset();
     std::vector<double> ends;
-    double duration = 0;
-    double previousSample = 0;
+    double end = -TriggerOffset();
+    int previousSample = 0;
     for (const Rate& rate : rates) {
-        duration += 1000 / rate.hertz * (rate.endSample - previousSample);
+        // The first sample lies at the start, and each one after it a step of its own section's rate further on.
+        const int steps = rate.endSample - previousSample - (previousSample == 0 && rate.endSample > 0 ? 1 : 0);
+        end += 1000 / rate.hertz * steps;
         previousSample = rate.endSample;
-        ends.push_back(duration - offset);
+        ends.push_back(end);
     }
     return ends;
 }

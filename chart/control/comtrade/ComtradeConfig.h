@@ -56,16 +56,23 @@ struct ComtradeConfig {
     int MissingCode() const;
     /// Milliseconds from the first sample to the trigger, which lie less than an hour apart.
     double TriggerOffset() const;
-    /// Where the section of each rate ends, in milliseconds from the trigger.
+    /// Where the section of each rate ends, in milliseconds from the trigger: at the time of its last sample.
     std::vector<double> SectionEnds() const;
 };
 
 /// None when the counts contradict each other or the length of the text, are more than a chart can hold, when the
-/// times give no finite axis, or when a factor, an offset or the time multiplier is given but is not one whole finite
-/// number (or the multiplier not a positive one). Other missing or malformed fields read as empty or 0.
+/// times give no finite axis, when a factor is empty, or when a factor, an offset or the time multiplier is given but
+/// is not one whole finite number (or the multiplier not a positive one). Other missing or malformed fields read as
+/// empty or 0.
 std::optional<ComtradeConfig> ReadCFG(std::string_view text);
 /// Commas and line breaks in the texts become blanks.
 std::string WriteCFG(const ComtradeConfig& config);
+/// A factor `a` as WriteCFG writes it: with nine significant digits, in an exponent form where fixed digits would be
+/// too many or too few.
+std::string FactorText(double a);
+/// An offset `b` as WriteCFG writes it beside the factor `a`: to a hundred-millionth of `a` or finer, so that every raw
+/// value of a channel stands for its value as written.
+std::string OffsetText(double b, double a);
 
 /// The text of an .HDR file with CR LF behind every line.
 std::string ReadHDR(std::string_view text);

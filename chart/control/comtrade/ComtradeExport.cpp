@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/base/Files.h"
+#include "platform/base/NumberText.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -34,6 +35,11 @@ std::optional<int> RawValue(double value, const ComtradeConfig::AnalogChannel& c
     return std::clamp(RoundToInt(raw), channel.min, channel.max);
 }
 
+/// What a reader takes the text for; NaN where it takes it for no number, which the check of the whole record finds.
+double AsWritten(const std::string& number) {
+    return ParseWholeDouble(number).value_or(kInvalidValue);
+}
+
 int StateAt(CQZSignal& signal, double x) {
     return *signal.GetBinaryValueAt(x, kValuePart);
 }
@@ -50,6 +56,9 @@ std::optional<CComtradeExport> CComtradeExport::Prepare(const ExportSettings& se
     const int sampleCount = Saturate(count);
     CComtradeExport record(settings, range, sampleCount, now);
     if (sampleCount > 0 && !FitsCounter(record.StampOf(sampleCount - 1)))
+        return std::nullopt;
+    // Values too large for any factor, which would be written as "inf".
+    if (!ReadCFG(WriteCFG(record.m_config)))
         return std::nullopt;
     return record;
 }
@@ -99,10 +108,14 @@ void CComtradeExport::AddAnalogChannel(const ExportChannel& channel) {
     info.unit = channel.signal->GetYUnit();
     std::tie(info.min, info.max) = RawRange(m_config);
 
+    // The middle of the raw range stands for the middle of the values. The raw values are chosen from the factors as
+    // they are written, so that each value reads back within half a step of the written factor.
     const ValueRange values = RangeOfValues(*channel.signal);
     const bool isConstant = values.max == values.min;
-    info.a = isConstant ? 1 : (values.max - values.min) / (info.max - info.min);
-    info.b = isConstant ? values.max : values.max - info.max * info.a;
+    info.a = AsWritten(FactorText(isConstant ? 1 : (values.max - values.min) / (info.max - info.min)));
+    const double middle = values.max / 2 + values.min / 2;
+    const double rawMiddle = (static_cast<double>(info.max) + info.min) / 2;
+    info.b = AsWritten(OffsetText(isConstant ? values.max : middle - rawMiddle * info.a, info.a));
 
     info.primary = channel.physical.primary;
     info.secondary = channel.physical.secondary;

@@ -31,7 +31,8 @@ struct ExportRange {
 /// Samples signals of a chart at equal steps, as one COMTRADE record.
 class CComtradeExport {
 public:
-    /// None when the number of samples or a time stamp does not fit the format, or a signal has been deleted.
+    /// None when the number of samples or a time stamp does not fit the format, when the configuration would not read
+    /// back, as with values too large for any factor, or when a signal has been deleted.
     static std::optional<CComtradeExport> Prepare(const ExportSettings& settings, const ExportRange& range,
                                                   const CivilTime& now);
 

@@ -136,31 +136,45 @@ void CComtradeImport::BuildBinaryDiagram(CQZDiagram& diagram, const std::string&
 void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>& step) {
     CDataRecordReader reader(m_config, data);
     const std::int64_t limit = SampleLimit(m_config, reader.Capacity());
-    const double lastUsableX = m_grid.XOfPoint(static_cast<double>(limit));
     const int interval = StepInterval(m_config);
 
     const DataRecord* record = reader.Next();
     const double origin = record ? XOfStampZero(*record) : m_begin;
-    for (std::int64_t count = 0; record && count < limit; ++count, record = reader.Next()) {
-        if (const double x = XOf(*record, count, origin); std::isfinite(x) && x <= lastUsableX)
+    std::int64_t count = 0;
+    for (; record && count < limit; ++count, record = reader.Next()) {
+        if (const double x = XOf(*record, count, origin); std::isfinite(x))
             Store(x, *record);
         if (count % interval == interval / 2)
             step();
     }
     if (m_grid.Sections().empty())
         m_chart.SetRecordEnd(m_lastX.value_or(0));
+    else
+        LeaveGaps(count, limit);
+}
+
+/// The points of the rates' grid that no record fills are gaps, as missing samples are, and not zeros, which an
+/// empty point of a signal reads as.
+void CComtradeImport::LeaveGaps(std::int64_t firstPoint, std::int64_t limit) {
+    const std::int64_t end = std::min(m_grid.LastPoint() + 1, limit);
+    for (std::int64_t point = firstPoint; point < end; ++point) {
+        const double x = m_grid.XOfPoint(point);
+        for (const AnalogTrack& track : m_analog)
+            track.signal->SetValueAt(x, kInvalidValue);
+    }
 }
 
 double CComtradeImport::StampToMilliseconds(double stamp) const {
     return stamp / 1000.0 * m_config.timeMultiplier;
 }
 
-/// A record without a time stamp lies at the point of the rates' grid that its position gives; without rates it has
-/// no place and is left out.
+/// With rates, a record lies at the point of their grid that its position in the file gives, whatever its time stamp
+/// says: the rates state the times of the samples, as they do for the record library. Without rates, the stamp gives
+/// the time, and a record without one has no place and is left out.
 double CComtradeImport::XOf(const DataRecord& record, std::int64_t position, double origin) const {
-    if (record.stamp)
-        return StampToMilliseconds(*record.stamp) + origin;
-    return m_grid.Sections().empty() ? kInvalidValue : m_grid.XOfPoint(static_cast<double>(position));
+    if (!m_grid.Sections().empty())
+        return m_grid.XOfPoint(position);
+    return record.stamp ? StampToMilliseconds(*record.stamp) + origin : kInvalidValue;
 }
 
 /// Time stamps count from the first sample, but some recorders count them from the trigger.
@@ -172,25 +186,9 @@ double CComtradeImport::XOfStampZero(const DataRecord& first) const {
     return time < 0 && std::abs(time - m_begin) < kToleranceMilliseconds ? m_begin - time : m_begin;
 }
 
-/// A point of the grid that gets no sample would show as a spike to 0.
-void CComtradeImport::FillSkippedPoint(double previousX, double x, const DataRecord& record) {
-    const std::optional<double> skipped = m_grid.SkippedPoint(previousX, x);
-    if (!skipped)
-        return;
-    const double weight = (*skipped - previousX) / (x - previousX);
-    for (std::size_t i = 0; i < m_analog.size(); ++i) {
-        const double next = ValueOf(record.raw[i], m_config.analog[i]);
-        m_analog[i].signal->SetValueAt(*skipped, std::lerp(m_analog[i].value, next, weight));
-    }
-}
-
 void CComtradeImport::Store(double x, const DataRecord& record) {
-    if (m_lastX)
-        FillSkippedPoint(*m_lastX, x, record);
-    for (std::size_t i = 0; i < m_analog.size(); ++i) {
-        m_analog[i].value = ValueOf(record.raw[i], m_config.analog[i]);
-        m_analog[i].signal->SetValueAt(x, m_analog[i].value);
-    }
+    for (std::size_t i = 0; i < m_analog.size(); ++i)
+        m_analog[i].signal->SetValueAt(x, ValueOf(record.raw[i], m_config.analog[i]));
     m_lastX = x;
     for (std::size_t i = 0; i < m_binary.size(); ++i) {
         const int state = record.states[i].value_or(m_binary[i].state);

@@ -48,7 +48,6 @@ public:
 private:
     struct AnalogTrack {
         std::shared_ptr<CQZSignal> signal;
-        double value = 0;
     };
     struct BinaryTrack {
         std::shared_ptr<CQZSignal> signal;
@@ -64,7 +63,7 @@ private:
     double StampToMilliseconds(double stamp) const;
     double XOf(const DataRecord& record, std::int64_t position, double origin) const;
     double XOfStampZero(const DataRecord& first) const;
-    void FillSkippedPoint(double previousX, double x, const DataRecord& record);
+    void LeaveGaps(std::int64_t firstPoint, std::int64_t limit);
     void Store(double x, const DataRecord& record);
 
     IImportTarget& m_chart;

@@ -73,6 +73,13 @@ std::optional<double> NextRawValue(CFieldCursor& fields) {
     return ParseWholeDoubleWithinInt32(fields.Next());
 }
 
+/// A time stamp is read whole, also beyond 32 bits: a stamp-timed sample has no other time.
+std::optional<double> NextStamp(CFieldCursor& fields) {
+    if (!fields.HasNext())
+        return std::nullopt;
+    return ParseWholeDouble(fields.Next());
+}
+
 /// The state of a binary field, a decimal number such as 1.0 cut towards zero.
 std::optional<int> NextState(CFieldCursor& fields) {
     const std::optional<double> number = NextRawValue(fields);
@@ -125,7 +132,7 @@ bool CDataRecordReader::ReadAscii() {
     }
     CFieldCursor fields(line);
     fields.Next();
-    m_record.stamp = NextRawValue(fields);
+    m_record.stamp = NextStamp(fields);
 
     const int missing = m_config.MissingCode();
     for (std::optional<double>& raw : m_record.raw) {

@@ -13,7 +13,7 @@
 /// One record of a .DAT file: a sample of every channel.
 struct DataRecord {
     /// Microseconds, before the time multiplier. None where an ASCII record leaves the field empty or gives no number;
-    /// a decimal one counts as written.
+    /// a decimal one counts as written, and one beyond 32 bits as well.
     std::optional<double> stamp = 0;
     /// None for a missing sample. An ASCII field may give a fraction of a step, which counts as written.
     std::vector<std::optional<double>> raw;

@@ -80,11 +80,12 @@ TEST_F(ChartComtrade, ImportsARecordInAnyLocale) {
     for (int index = 0; index < chart.Get<int>("NumDiagrams"); ++index)
         types.push_back(Diagram(index).Get<int>("Type"));
     ASSERT_THAT(types, ElementsAre(3, 1, 1, 1, 2));
-    EXPECT_EQ(std::pair(Number("XMin"), Number("XMax")), std::pair(-3500.0, -3496.0));
-    EXPECT_EQ(ShownRange(), std::pair(-3500.0, -3496.0));
+    EXPECT_EQ(std::pair(Number("XMin"), Number("XMax")), std::pair(-3500.0, -3497.0));
+    EXPECT_EQ(ShownRange(), std::pair(-3500.0, -3497.0));
     EXPECT_EQ(Signal(1).Get<std::string>("Name"), "IL1 A");
     EXPECT_EQ(Signal(1).Call<double>("GetValue", -3499), 6);
     EXPECT_TRUE(std::isnan(Signal(1).Call<double>("GetValue", -3498))) << "a missing sample";
+    EXPECT_TRUE(std::isnan(Signal(1).Call<double>("GetValue", -3497))) << "a sample that the data do not hold";
     EXPECT_EQ(Diagram(4).Get<int>("NumSignals"), 2);
     EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 1);
     EXPECT_THROW(old.Get<int>("Type"), CComError);
@@ -224,6 +225,20 @@ TEST_F(ChartComtrade, OpensAndSavesFromTheMenu) {
     EXPECT_THAT(messages, ElementsAre("Speichern der Comtradedatei war nicht erfolgreich !",
                                       "The file does not exist !", "Laden der Comtradedatei war nicht erfolgreich !"));
     EXPECT_NO_THROW(shown.Get<int>("Type")) << "the failed open replaced the chart";
+}
+
+TEST_F(ChartComtrade, TellsOfAndWritesNoRecordThatCouldNotBeReadBack) {
+    // Values so large that the range between them is beyond any double, and so is the factor of an export.
+    ASSERT_TRUE(
+        Open(WriteRecord({"S,1,1997\r\n1,1A,0D\r\n1,IL1,,,A,4.19e298,0,0,-2147483647,2147483647,1,1,S\r\n"
+                          "50\r\n1\r\n1000,2\r\n01/02/2003,10:00:00.0\r\n01/02/2003,10:00:00.0\r\nASCII\r\n",
+                          "1,0,2147483647\r\n2,1000,-2147483647\r\n", ""})));
+    const PopupWatcher user = AnswerDialogs(folder / "copy.cfg");
+    EXPECT_FALSE(chart.Call<bool>("SaveComtrade", folder / "copy"));
+    window.Send(WM_COMMAND, ID_SAVE_COMTRADE);
+    EXPECT_THAT(messages, ElementsAre("Speichern der Comtradedatei war nicht erfolgreich !"));
+    for (const char* extension : {".cfg", ".dat", ".hdr"})
+        EXPECT_FALSE(FileExists(folder / "copy" + extension)) << extension;
 }
 
 }  // namespace

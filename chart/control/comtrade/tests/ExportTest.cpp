@@ -6,6 +6,7 @@
 #include "chart/control/comtrade/ComtradeExport.h"
 #include "chart/control/comtrade/tests/FakeImportTarget.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/base/tests/ScopedLocale.h"
 #include "platform/base/tests/TempFolder.h"
 #include "samples/ComtradeWriter.h"
@@ -52,7 +53,7 @@ TEST_F(ComtradeExport, WritesThe1997FormInAnyLocale) {
     m_settings.binaryData = true;
     EXPECT_EQ(WriteCFG(Prepare()->Config()),
               "North,0,1997\r\n2,1A,1D\r\n"
-              "1,IL1,,1,kA,0.00015259,0.00000000000,0.000000,-32767,32767,1000.000000,1.000000,S\r\n"
+              "1,IL1,,1,kA,0.000152592547,0,0.000000,-32767,32767,1000.000000,1.000000,S\r\n"
               "1,Trip,B,TEST,0\r\n50.000000\r\n1\r\n1000.000000,3\r\n"
               "14/03/2024,09:05:07.000000\r\n14/03/2024,09:05:07.000000\r\nBINARY\r\n1.0\r\n");
     EXPECT_EQ(DataOf(*Prepare()),
@@ -62,7 +63,7 @@ TEST_F(ComtradeExport, WritesThe1997FormInAnyLocale) {
 
     m_settings.binaryData = false;
     EXPECT_THAT(DataOf(*Prepare()),
-                HasSubstr("\r\n0000000002,0000001000,-00000001,1\r\n0000000003,0000002000,-00099999,1\r\n"));
+                HasSubstr("\r\n0000000002,0000001000,00000000,1\r\n0000000003,0000002000,-00099999,1\r\n"));
 }
 
 TEST_F(ComtradeExport, WritesThe1991Form) {
@@ -70,7 +71,7 @@ TEST_F(ComtradeExport, WritesThe1991Form) {
     m_settings.writeSampleRate = false;
     m_settings.station = "North,\r\nbay 2";
     EXPECT_EQ(WriteCFG(Prepare()->Config()),
-              "North   bay 2,0\r\n2,1A,1D\r\n1,IL1,,1,kA,0.00050010,0.00000000000,0.000000,-9998,9998\r\n"
+              "North   bay 2,0\r\n2,1A,1D\r\n1,IL1,,1,kA,0.000500100020,0,0.000000,-9998,9998\r\n"
               "1,Trip,0\r\n50.000000\r\n0\r\n0, 3\r\n"
               "03/14/2024,09:05:07.000000\r\n03/14/2024,09:05:07.000000\r\nASCII\r\n");
     EXPECT_EQ(DataOf(*Prepare()),
@@ -79,19 +80,66 @@ TEST_F(ComtradeExport, WritesThe1991Form) {
 
 TEST_F(ComtradeExport, ScalesToTheValuesThatItWrites) {
     SetSamples(m_current, {{0, 123.4}, {9, 123.4}});
-    EXPECT_THAT(WriteCFG(Prepare()->Config()), HasSubstr(",1.00000,123.400,"));
+    EXPECT_THAT(WriteCFG(Prepare()->Config()), HasSubstr(",1.00000000,123.40000000,"));
     EXPECT_THAT(DataOf(*Prepare()), HasSubstr(",00000000,"));
 
     SetSamples(m_current, {{-10, 0}, {10, 200}});
     const auto between = Prepare()->Config().analog[0];
-    EXPECT_NEAR(between.min * between.a + between.b, 100, 1e-9);
-    EXPECT_NEAR(between.max * between.a + between.b, 120, 1e-9);
+    EXPECT_NEAR(between.min * between.a + between.b, 100, between.a / 2);
+    EXPECT_NEAR(between.max * between.a + between.b, 120, between.a / 2);
 
     SetSamples(m_current, {{0, 1}, {1, kInvalidValue}, {2, 3}});
     EXPECT_THAT(DataOf(*Prepare()), HasSubstr("0000001000,00099999,"));
     SetSamples(m_current, {{0, 1}, {1, std::numeric_limits<double>::infinity()}, {2, 3}});
     EXPECT_NEAR(Prepare()->Config().analog[0].b, 2, 1e-3) << "an infinite value took the scale";
     EXPECT_THAT(DataOf(*Prepare()), HasSubstr("0000001000,00099999,"));
+}
+
+TEST(ComtradeExportFactors, GiveEveryValueBackWithinHalfAStepOfTheWrittenFactor) {
+    const std::pair<const char*, std::vector<double>> kSignals[] = {
+        {"about 1e-8", {1e-8, 1.3e-8, 0.7e-8, 1.1e-8, 0.9e-8, 1.25e-8, 1e-8}},
+        {"50 A", {50, -12.5, 0, 49.99, -50, 33.3, 50}},
+        {"a wide range", {-1e9, 1e-3, 7.77e8, 1, -3.3e5, 1e9, 0}},
+    };
+    for (const auto& [name, values] : kSignals) {
+        CFakeDiagramOwner chart;
+        std::vector<ValuePoint> points;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            points.push_back({static_cast<double>(i), values[i]});
+        CQZSignal& signal = SetSamples(*chart.AddDiagram().GetSignal(0), points);
+        for (int bits = 0; bits < 4; ++bits) {
+            SCOPED_TRACE(Printf("%s, form %d", name, bits));
+            const ExportSettings settings = {
+                "", 1000, true, 50, (bits & 1) != 0, (bits & 2) != 0, {{KeepAlive(signal), ClassifySignal("IL1")}}};
+            const auto record = CComtradeExport::Prepare(settings, {0, 7}, kNow);
+            ASSERT_TRUE(record);
+            const std::string cfg = WriteCFG(record->Config());
+            const double a = ReadCFG(cfg)->analog[0].a;
+            EXPECT_EQ(a, record->Config().analog[0].a) << "the factor as written";
+            CFakeImportTarget copy;
+            ASSERT_TRUE(copy.Import(cfg, DataOf(*record)));
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                EXPECT_NEAR(*copy.Analog(0).PeekValueAt(static_cast<double>(i)), values[i],
+                            a / 2 * (1 + 1e-9) + std::abs(values[i]) * 1e-15)
+                    << cfg;
+            }
+        }
+    }
+}
+
+TEST(ComtradeExportFactors, AreRefusedWhenNoneCouldBeReadBack) {
+    // The record loads, but the range of its values is beyond any double.
+    CFakeImportTarget source;
+    ASSERT_TRUE(
+        source.Import("S,1,1997\r\n1,1A,0D\r\n1,IL1,,,A,4.19e298,0,0,-2147483647,2147483647,1,1,S\r\n50\r\n"
+                      "1\r\n1000,2\r\n01/02/2003,10:00:00.0\r\n01/02/2003,10:00:00.0\r\nASCII\r\n1.0\r\n",
+                      "1,0,2147483647\r\n2,1000,-2147483647\r\n"));
+    EXPECT_GT(*source.Analog(0).PeekValueAt(0), 8e307);
+    for (int bits = 0; bits < 4; ++bits) {
+        const ExportSettings settings = {
+            "", 1000, true, 50, (bits & 1) != 0, (bits & 2) != 0, OfferChannels(source.diagrams)};
+        EXPECT_FALSE(CComtradeExport::Prepare(settings, {0, 2}, kNow)) << bits;
+    }
 }
 
 TEST_F(ComtradeExport, RefusesWhatDoesNotFit) {
@@ -101,6 +149,8 @@ TEST_F(ComtradeExport, RefusesWhatDoesNotFit) {
     m_settings.sampleRate = 1e12;
     EXPECT_FALSE(Prepare());
     m_settings.sampleRate = 0;
+    EXPECT_FALSE(Prepare()) << "a rate of 0, which would not read back";
+    m_settings.writeSampleRate = false;
     EXPECT_EQ(DataOf(*Prepare()), "");
     m_chart.diagrams.clear();
     EXPECT_FALSE(Prepare());

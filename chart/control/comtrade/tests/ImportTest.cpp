@@ -79,7 +79,7 @@ TEST_F(ComtradeImport, BuildsTheChartAroundTheTrigger) {
     EXPECT_THAT(types, ElementsAre(State, Time, Time, Time, Binary));
     EXPECT_THAT(names, ElementsAre("Fault", "IL1 A", "IL2 B", "U ", "Binary"));
     EXPECT_EQ(m_chart.caption, "S");
-    EXPECT_EQ(m_chart.range, (ValueRange{-3500, -3496}));
+    EXPECT_EQ(m_chart.range, (ValueRange{-3500, -3497})) << "from the first sample to the last";
     EXPECT_EQ(m_chart.diagrams[0]->GetSignal(0)->GetStateInForce(0)->text, "01/02/2003\r\n11:00:01.5");
     EXPECT_EQ(m_chart.diagrams[2]->YAxis(0)->GetUnit(), "kA");
     EXPECT_EQ(m_chart.Analog(1).GetYUnit(), "kA");
@@ -101,7 +101,7 @@ TEST_F(ComtradeImport, ReadsEverySampleOfEveryForm) {
         int steps = 0;
         ASSERT_TRUE(m_chart.Import(files.cfg, files.dat, [&] { ++steps; }));
         EXPECT_EQ(steps, form.timeStamps ? 1 : 8);
-        EXPECT_NEAR(m_chart.range.max, (form.timeStamps ? 299.5 : 300) - trigger * 1000, 1e-6);
+        EXPECT_NEAR(m_chart.range.max, 299.5 - trigger * 1000, 1e-6);
 
         for (int sample = 0; sample < record.SampleCount(); ++sample) {
             const double x = (record.TimeOf(sample) - trigger) * 1000;
@@ -117,21 +117,54 @@ TEST_F(ComtradeImport, ReadsEverySampleOfEveryForm) {
 }
 
 TEST_F(ComtradeImport, GivesEachRateAPart) {
+    // Each sample lies a step of its own section's rate after the one before.
     ASSERT_TRUE(m_chart.Import(ConfigWith("1\r\n1000,4", "3\r\n1000,2\r\n100,4\r\n2000,6"),
-                               "1,0,2\n2,1000,4\n3,2000,6\n4,12000,8\n5,22000,10\n6,22500,12\n"));
-    EXPECT_THAT(m_chart.Analog(0).GetPartBoundaries(), ElementsAre(-3500, -3498, -3478, -3477));
+                               "1,0,2\n2,1000,4\n3,11000,6\n4,21000,8\n5,21500,10\n6,22000,12\n"));
+    EXPECT_THAT(m_chart.Analog(0).GetPartBoundaries(), ElementsAre(-3500, -3499, -3479, -3478));
     EXPECT_EQ(m_chart.Analog(0).GetPartDeltaX(1), 10);
-    EXPECT_THAT((std::vector{Value(0, -3498), Value(0, -3488), Value(0, -3478), Value(0, -3477.5)}),
-                ElementsAre(4, 5, 6, 7));
+    EXPECT_THAT((std::vector{Value(0, -3499), Value(0, -3489), Value(0, -3484), Value(0, -3479), Value(0, -3478.5),
+                             Value(0, -3478)}),
+                ElementsAre(3, 4, 4.5, 5, 6, 7));
+    EXPECT_EQ(m_chart.range, (ValueRange{-3500, -3478}));
 }
 
-TEST_F(ComtradeImport, LeavesNoHoleWhereTheClockDriftsAgainstTheRate) {
-    ASSERT_TRUE(m_chart.Import(kConfig, "1,0,0\n2,1400,10\n3,2600,30\n4,5000,2\n"));
-    EXPECT_NEAR(Value(0, -3498), 11, 1e-9);
-    EXPECT_EQ(Value(0, -3496), 0) << "a record is missing";
+TEST_F(ComtradeImport, PlacesEachSampleWhereItsRatesPutIt) {
+    // Three stretches of a recording, whose stamps count from the trigger and jump from one section to the next.
+    const std::string config =
+        ReplaceFirst(ConfigWith("1\r\n1000,4", "3\r\n1000,3\r\n1000,5\r\n1000,6"), "11:00:01.5", "10:59:58.002");
+    ASSERT_TRUE(m_chart.Import(config,
+                               "1,-2000,2,0,0,0\n2,-1000,4,0,0,0\n3,0,6,0,0,1\n4,3000000,8,0,0,1\n"
+                               "5,3001000,10,0,0,0\n6,9000000,12,0,0,0\n"));
+    EXPECT_EQ(m_chart.range, (ValueRange{-2, 3}));
+    EXPECT_THAT(m_chart.Analog(0).GetPartBoundaries(), ElementsAre(-2, 0, 2, 3));
+    std::vector<double> values;
+    for (int x = -2; x <= 3; ++x)
+        values.push_back(Value(0, x));
+    EXPECT_THAT(values, ElementsAre(2, 3, 4, 5, 6, 7));
+    EXPECT_THAT(Transitions(m_chart.Binary(0)), ElementsAre(ValuePoint{-3, 0}, ValuePoint{0, 1}, ValuePoint{2, 0}));
+}
 
-    ASSERT_TRUE(m_chart.Import(ConfigWith("1\r\n1000,4", "2\r\n1000,2\r\n50,4"), "1,0,8\n2,1400,8\n3,21400,8\n"));
-    EXPECT_THAT((std::vector{Value(0, -3498.5), Value(0, -3498), Value(0, -3490)}), ElementsAre(5, 5, 5));
+TEST_F(ComtradeImport, LeavesGapsWhereNoRecordFillsThePoint) {
+    // Four records at 1 kHz of the six that the rate announces; their stamps skip two points.
+    ASSERT_TRUE(m_chart.Import(ConfigWith("1000,4", "1000,6"), "1,0,8\n2,1000,10\n3,4000,16\n4,5000,18\n"));
+    EXPECT_EQ(m_chart.range, (ValueRange{-3500, -3495}));
+    EXPECT_THAT((std::vector{Value(0, -3500), Value(0, -3499), Value(0, -3498), Value(0, -3497), Value(0, -3496),
+                             Value(0, -3495), Value(0, -3496.5)}),
+                ElementsAre(5, 6, 9, 10, IsNan(), IsNan(), IsNan()));
+    EXPECT_EQ(m_chart.Analog(0).GetMinMax(-3500, -3495)->min, 5);
+
+    // Every record there is: the curve ends at the last sample, and not on a zero behind it.
+    ASSERT_TRUE(m_chart.Import(kConfig, "1,0,8\n2,1000,10\n3,2000,16\n4,3000,18\n"));
+    EXPECT_EQ(Value(0, m_chart.range.max), 10);
+    CQZSignal& signal = m_chart.Analog(0);
+    signal.Rewind();
+    std::vector<double> drawn;
+    for (auto point = signal.GetNextPoint(); point && point->x <= m_chart.range.max; point = signal.GetNextPoint()) {
+        if (point->x > m_chart.range.min)
+            drawn.push_back(point->y);
+    }
+    EXPECT_THAT(drawn, testing::Not(testing::Contains(0)));
+    EXPECT_EQ(drawn.back(), 10);
 }
 
 TEST_F(ComtradeImport, KnowsSignsAndMissingSamplesOfBinaryData) {
@@ -139,23 +172,24 @@ TEST_F(ComtradeImport, KnowsSignsAndMissingSamplesOfBinaryData) {
     const std::string data = BinaryRecord(0, 0x8000, 0x8001, 0xFFFF) + BinaryRecord(1000, 8, 8, 8).substr(0, 15);
     ASSERT_TRUE(m_chart.Import(config, data));
     EXPECT_THAT((std::vector{Value(0, -3500), Value(1, -3500), Value(2, -3500)}), ElementsAre(IsNan(), 0x8001, -1));
-    EXPECT_EQ(m_chart.Analog(0).GetNumDataOfPart(0), 1) << "the record that is cut off";
+    EXPECT_THAT(Value(0, -3499), IsNan()) << "the record that is cut off";
 
     ASSERT_TRUE(m_chart.Import(ReplaceFirst(config, ",1997", ""), data));
     EXPECT_THAT((std::vector{Value(0, -3500), Value(2, -3500)}), ElementsAre(-16383, -1)) << "a signed channel";
 }
 
 TEST_F(ComtradeImport, FindsTheTimeOfEachRecord) {
-    ASSERT_TRUE(m_chart.Import(std::string(kConfig) + "2.5\r\n", "1,0,0\n2,800,10\n"));
+    const std::string stamped = ConfigWith("1\r\n1000,4", "0\r\n0,5");
+    ASSERT_TRUE(m_chart.Import(stamped + "2.5\r\n", "1,0,0\n2,800,10\n"));
     EXPECT_EQ(Value(0, -3498), 6) << "time multiplier";
 
-    ASSERT_TRUE(m_chart.Import(kConfig, "1,-3500000,2\n2,-3499000,10\n"));
+    ASSERT_TRUE(m_chart.Import(stamped, "1,-3500000,2\n2,-3499000,10\n"));
     EXPECT_EQ(Value(0, -3499), 6) << "stamps that count from the trigger";
 
-    ASSERT_TRUE(m_chart.Import(kConfig, "1,0,0\n2,2000000000,5,5,5,1\n3,9000,10,0,0,0\n"));
-    EXPECT_EQ(Value(0, -3491), 6) << "a record behind the declared end";
-    EXPECT_EQ(m_chart.Analog(0).GetNumDataOfPart(0), 10) << "a wild stamp";
-    EXPECT_EQ(Transitions(m_chart.Binary(0)).size(), 1u);
+    ASSERT_TRUE(m_chart.Import(stamped, "1,0,2\n2,1000,4\n3,3000000000,6\n4,3000001000,8\n5,3000002000,10\n"));
+    EXPECT_EQ(Value(0, 2996501), 5) << "stamps beyond 32 bits";
+    EXPECT_EQ(m_chart.Analog(0).GetNumDataOfPart(0), 6);
+    EXPECT_EQ(m_chart.range.max, 2996502);
 
     EXPECT_EQ(
         ReadCFG(ReplaceFirst(ConfigWith("10:59:58.0", "10:15:00.0"), "11:00:01.5", "12:15:00.5"))->TriggerOffset(),
@@ -178,10 +212,11 @@ TEST_F(ComtradeImport, PutsTheSampleAtTheTriggerAtExactlyZero) {
 }
 
 TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
-    for (const char* factors : {"nan,1", "NaN,1", "inf,1", "-infinity,1", "gain,1", "1e999,1", "0.5,nan", "0.5,x",
-                                "0x10,0", "1.5abc,0", "2x,0", "4V,", "-1e400,0", "0.5,1e309", "1 2,0"})
+    for (const char* factors : {"nan,1", "NaN,1",      "inf,1",      "-infinity,1", "gain,1", "1e999,1",  "0.5,nan",
+                                "0.5,x", "0x10,0",     "1.5abc,0",   "2x,0",        "4V,",    "-1e400,0", "0.5,1e309",
+                                "1 2,0", "1.5\tabc,0", "1.5\x01x,0", "0.5,1\t2",    ",1",     " ,",       "\t,0"})
         EXPECT_FALSE(ReadCFG(ConfigWith("0.5,1", factors))) << factors;
-    for (const char* multiplier : {"0x10", "2x", "0", "-1", "nan"})
+    for (const char* multiplier : {"0x10", "2x", "0.1abc", "0", "-1", "nan", "2\tx"})
         EXPECT_FALSE(ReadCFG(std::string(kConfig) + multiplier + "\r\n")) << multiplier;
     // An end-of-file mark ends the text: in place of the multiplier, or right behind it.
     for (const auto& [tail, multiplier] : {std::pair("\x1A", 1.0), {"0.5\x1A", 0.5}, {"0.5\r\n\x1A", 0.5}}) {
@@ -192,7 +227,7 @@ TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
     for (const auto& [factors, a, b] : {std::tuple("0.5,1", 0.5, 1.0),
                                         {" 2 ,-3", 2.0, -3.0},
                                         {"+4,", 4.0, 0.0},
-                                        {",", 0.0, 0.0},
+                                        {"\t4\t, \t", 4.0, 0.0},
                                         {"1e-999,0", 0.0, 0.0}}) {
         const std::optional<ComtradeConfig> read = ReadCFG(ConfigWith("0.5,1", factors));
         ASSERT_TRUE(read) << factors;

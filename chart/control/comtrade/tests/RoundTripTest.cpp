@@ -170,9 +170,9 @@ TEST(ComtradeSmallSets, ReadAndSaveOnlyWhatTheFileHolds) {
             record->WriteDAT([&](std::string_view bytes) { data += bytes; });
             CFakeImportTarget copy;
             ASSERT_TRUE(copy.Import(WriteCFG(record->Config()), data));
-            // The factors are written with a few digits.
+            // Within half a step of the factor as written.
             const double factor = std::max(record->Config().analog[0].a, record->Config().analog[1].a);
-            ExpectHolds(copy, set, 4 * factor);
+            ExpectHolds(copy, set, factor / 2 * (1 + 1e-9));
         }
     }
 }
