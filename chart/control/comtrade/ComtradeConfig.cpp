@@ -52,12 +52,12 @@ void ReadStation(CFieldCursor fields, ComtradeConfig& config) {
 }
 
 /// A factor that the line gives must be one whole finite number: "nan", a word, "0x10" or "1.5abc" would read as 0 or
-/// in part and draw values that are not in the record. A line that ends early gives 0, and so does an empty offset, as
-/// many writers leave it; an empty factor `a` would draw every sample of its channel at the offset, and is refused.
+/// in part and draw values that are not in the record. An offset that is left out or empty gives 0, as many writers
+/// leave it; a factor `a` left out would draw every sample of its channel at the offset, and is refused.
 double ScalingField(CFieldCursor& fields, bool mayBeEmpty) {
     const bool isGiven = fields.HasNext();
     const std::string_view field = fields.Next();
-    if (!isGiven || (mayBeEmpty && Trim(field).empty()))
+    if (mayBeEmpty && (!isGiven || Trim(field).empty()))
         return 0;
     const std::optional<double> value = ParseWholeDouble(field);
     Require(value.has_value());

@@ -233,10 +233,11 @@ TEST_F(ComtradeImport, RefusesScalingThatIsNoNumber) {
         ASSERT_TRUE(read) << factors;
         EXPECT_EQ(std::pair(read->analog[0].a, read->analog[0].b), std::pair(a, b)) << factors;
     }
-    const std::optional<ComtradeConfig> truncated =
-        ReadCFG(ConfigWith("1,IL1,A,,A,0.5,1,0,-32767,32767,1,1,S", "1,IL1"));
-    ASSERT_TRUE(truncated) << "a line that ends early";
-    EXPECT_EQ(truncated->analog[0].a, 0);
+    EXPECT_FALSE(ReadCFG(ConfigWith("1,IL1,A,,A,0.5,1,0,-32767,32767,1,1,S", "1,IL1"))) << "a line that ends before a";
+    const std::optional<ComtradeConfig> withoutOffset =
+        ReadCFG(ConfigWith("1,IL1,A,,A,0.5,1,0,-32767,32767,1,1,S", "1,IL1,A,,A,0.5"));
+    ASSERT_TRUE(withoutOffset) << "a line that ends before b";
+    EXPECT_EQ(std::pair(withoutOffset->analog[0].a, withoutOffset->analog[0].b), std::pair(0.5, 0.0));
 }
 
 TEST_F(ComtradeImport, RefusesCountsThatCannotBeTrue) {
