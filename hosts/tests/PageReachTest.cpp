@@ -193,6 +193,17 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
         page->Script().Put("SRC", "fault.dcf");
         Settle(*page);
         EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << form;
+
+        // A help file on a server is a page of the Internet too, and fetches only the network's schemes.
+        const CEmbeddedControl help(kViewerProgId, {{"SRC", nested("x.dcf")}},
+                                    form + m_server.UrlOf("x.chm") + "::/p.dcf", m_page.Handle(),
+                                    m_page.GetClientRect());
+        Settle(help);
+        EXPECT_EQ(help.Script().Get<int>("ReadyState"), 1) << form;
+        EXPECT_FALSE(StoreWasRead()) << form;
+        help.Script().Put("SRC", m_server.UrlOf("fault.dcf"));
+        Settle(help);
+        EXPECT_THAT(PeakShown(help.Window()), IsTheFaultCurrent()) << form;
     }
 
     // Nor can a script in an application's container, which names no page.
@@ -211,16 +222,20 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
 TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
     ASSERT_TRUE(WriteWholeFile(m_folder / "local.dcf", m_dcf));
     const std::string local = m_folder / "local.dcf";
+    const CReadWatch localReads(local);
     const auto page = PageWith({});
     for (const std::string& refused :
          {ToUrl(local), local, std::string("res://VeldaX.ocx/x.dcf"), std::string("javascript:'x.dcf'"),
           std::string("about:x.dcf"), " mk:@MSITStore:" + m_store + "::/x.dcf", "MS-ITS:" + m_store + "::/x.dcf",
-          "\tits:" + m_store + "::/x.dcf"}) {
+          "\tits:" + m_store + "::/x.dcf", "\xA0mk:@MSITStore:" + m_store + "::/x.dcf",
+          "\xE3\x80\x80ms-its:" + m_store + "::/x.dcf", "\x01its:" + m_store + "::/x.dcf", "\xA0" + ToUrl(local),
+          std::string("\xA0javascript:'x.dcf'")}) {
         page->Script().Put("SRC", refused);
         Settle(*page);
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused;
     }
     EXPECT_FALSE(StoreWasRead());
+    EXPECT_FALSE(localReads.SawRead());
     EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("fault.ztf")}) {
@@ -267,8 +282,12 @@ TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
             EXPECT_TRUE(stream.Write(bytes));
             stream.End(NPRES_DONE);
         };
-        for (const std::string& stem : {"mk:@MSITStore:" + m_store + "::/x", "ms-its:" + m_store + "::/x",
-                                        "its:" + m_store + "::/x", std::string("res://NPVelda.dll/x")}) {
+        // Some parsers drop a blank ahead of a scheme, in the ANSI code page or in UTF-8.
+        for (const std::string& stem :
+             {"mk:@MSITStore:" + m_store + "::/x", "ms-its:" + m_store + "::/x", "its:" + m_store + "::/x",
+              std::string("res://NPVelda.dll/x"), "\xE3\x80\x80mk:@MSITStore:" + m_store + "::/x",
+              "\xC2\xA0ms-its:" + m_store + "::/x", "\xA0its:" + m_store + "::/x",
+              " \x01mk:@MSITStore:" + m_store + "::/x", "\xE2\x80\x83" + ToUrl(m_folder / "x")}) {
             deliver(stem + ".cfg", m_files.cfg);
             deliver(stem + ".dat", m_files.dat);
         }
@@ -280,26 +299,46 @@ TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
     }
     EXPECT_FALSE(StoreWasRead());
     EXPECT_EQ(CPluginModule::BrowserMemory().blocks, 0);
+
+    // A module offers its update once, so each page takes a copy of its own.
+    int copy = 0;
+    for (const char* updatePage : {"\xE3\x80\x80javascript:alert(1)", "\xC2\xA0javascript:alert(1)",
+                                   "\xA0javascript:alert(1)", "\x01javascript:alert(1)"}) {
+        const std::string folder = m_folder / ("plugin" + std::to_string(copy++));
+        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
+        ASSERT_TRUE(CopyFileA((GetModuleFolder() + "NPVelda.dll").c_str(), (folder + "\\NPVelda.dll").c_str(), TRUE));
+        const CPluginModule copied(folder + "\\", kViewerMimeType);
+        const PopupWatcher user([](CWindow box) { PostCommand(box, IDYES); });
+        const CPluginInstance instance(copied,
+                                       {{"version", "9"}, {"updatepage", updatePage}, {"updateframe", "_self"}});
+        EXPECT_EQ(user.Count(), 1) << updatePage;
+        EXPECT_THAT(RequestedUrls(instance), testing::IsEmpty()) << updatePage;
+    }
 }
 
-TEST(UrlScheme, IsTheLettersBeforeTheFirstColon) {
+TEST(UrlScheme, IsAllAheadOfAColonBeforeAnyPath) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"http://127.0.0.1/x.dcf", "http"},
         {"HTTPS://host/x", "https"},
         {"mk:@MSITStore:C:\\x.chm::/x.dcf", "mk"},
-        {" \x01ms-its:C:\\x.chm::/x.dcf", "ms-its"},
-        {"i\tt\ns:C:\\x.chm::/x.dcf", "its"},
+        {" \x01ms-its:C:\\x.chm::/x.dcf", " \x01ms-its"},
+        {"i\tt\ns:C:\\x.chm::/x.dcf", "i\tt\ns"},
+        {"\xE3\x80\x80javascript:alert(1)", "\x80\x80\x80javascript"},
+        {"\xA0Mk:@MSITStore:C:\\x.chm::/x.cfg", "\x80mk"},
         {"C:\\folder\\x.dcf", "file"},
         {"z:/folder/x.dcf", "file"},
         {"c:x.dcf", "c"},
+        {":x", ""},
+        {"1a:x", "1a"},
         {"x.dcf", std::nullopt},
         {"folder/a:b", std::nullopt},
+        {"x.dcf?a:b", std::nullopt},
+        {"#a:b", std::nullopt},
         {"\\\\server\\share\\x.dcf", std::nullopt},
-        {":x", std::nullopt},
-        {"1a:x", std::nullopt},
     };
     for (const auto& [url, scheme] : cases)
         EXPECT_EQ(UrlScheme(std::string_view(url)), scheme) << url;
+    EXPECT_EQ(UrlScheme(std::wstring_view(L"\u3000mk:x")), "\x80mk");
 
     EXPECT_TRUE(IsFetchedScheme("https", "http"));
     EXPECT_TRUE(IsFetchedScheme("file", "file"));
@@ -307,6 +346,11 @@ TEST(UrlScheme, IsTheLettersBeforeTheFirstColon) {
     EXPECT_FALSE(IsFetchedScheme("mk", std::nullopt));
     EXPECT_TRUE(IsFetchedScheme("file", std::nullopt));
     EXPECT_FALSE(IsFetchedScheme("file", ""));
+    EXPECT_FALSE(IsFetchedScheme("", ""));
+    for (const char* nesting : {"mk", "ms-its", "its"}) {
+        EXPECT_FALSE(IsFetchedScheme(nesting, nesting));
+        EXPECT_TRUE(IsFetchedScheme("http", nesting));
+    }
 }
 
 TEST(ObjectSafety, ReportsTheOptionsAsTheContainerSetThem) {
