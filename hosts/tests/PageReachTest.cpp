@@ -116,6 +116,25 @@ private:
     std::string m_key;
 };
 
+/// The site that a browser leaves with a control once its element is gone: it names no page.
+class CSiteWithoutPage final : public CComObject<IOleClientSite> {
+public:
+    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** moniker) override {
+        if (moniker)
+            *moniker = nullptr;
+        return E_FAIL;
+    }
+    STDMETHODIMP GetContainer(IOleContainer** container) override {
+        if (container)
+            *container = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP ShowObject() override { return S_OK; }
+    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+};
+
 std::vector<std::string> RequestedUrls(const CPluginInstance& instance) {
     std::vector<std::string> urls;
     for (const auto& request : instance.Requests())
@@ -242,6 +261,37 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
         const auto other = PageWith({{fetched.ends_with(".ztf") ? "ZTF" : "SRC", fetched}});
         Settle(*other);
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
+    }
+}
+
+// A script may keep the object of an element that its page has removed, which the browser has closed and let go of.
+TEST_F(UrlSchemes, AControlThatItsPageLetGoOfKeepsThePagesRules) {
+    const std::string local = m_folder / "local.dcf";
+    ASSERT_TRUE(WriteWholeFile(local, m_dcf));
+    const CReadWatch localReads(local);
+    for (const bool siteWithoutPage : {false, true}) {
+        const auto page = PageWith({});
+        const CDispatchDriver script = page->Script();
+        const auto object = QueryAs<IOleObject>(script.Dispatch());
+        ASSERT_EQ(object->Close(OLECLOSE_NOSAVE), S_OK);
+        ASSERT_EQ(object->SetClientSite(nullptr), S_OK);
+        if (siteWithoutPage) {
+            ASSERT_EQ(object->SetClientSite(MakeCom<CSiteWithoutPage>().Get()), S_OK);
+        }
+
+        const int state = script.Get<int>("ReadyState");
+        for (const std::string& path : {local, ToUrl(local), "ms-its:" + m_store + "::/x.dcf"}) {
+            script.Put("SRC", path);
+            PumpFor(300);  // What a refused URL would still bring.
+            EXPECT_EQ(script.Get<int>("ReadyState"), state) << path << siteWithoutPage;
+            EXPECT_FALSE(localReads.SawRead()) << path << siteWithoutPage;
+            EXPECT_FALSE(StoreWasRead()) << path << siteWithoutPage;
+        }
+        if (!siteWithoutPage)
+            continue;
+        // Such a site still fetches what the page could, resolved against it.
+        script.Put("SRC", "fault.dcf");
+        EXPECT_TRUE(PumpUntil([&] { return script.Get<int>("ReadyState") == READYSTATE_COMPLETE; }));
     }
 }
 

@@ -95,9 +95,9 @@ class CBindCallback final : public CComObject<IBindStatusCallback, IHttpNegotiat
 public:
     explicit CBindCallback(CDownload::TransferEnd end) : m_end(std::move(end)) {}
 
-    void Start(const std::string& url, IUnknown* site) {
+    void Start(const std::string& url, IUnknown* site, CPageReach* reach) {
         const auto alive = KeepAlive();
-        if (FAILED(ComBoundary([&] { return Bind(url, site); }))) {
+        if (FAILED(ComBoundary([&] { return Bind(url, site, reach); }))) {
             // A binding that fails at once need not stop through OnStopBinding; held here, it would hold this callback.
             m_binding = nullptr;
             Finish(false);
@@ -176,14 +176,21 @@ public:
     }
 
 private:
-    HRESULT Bind(const std::string& url, IUnknown* site) {
+    /// With a control's reach, the page that it noted last holds when the site names none.
+    HRESULT Bind(const std::string& url, IUnknown* site, CPageReach* reach) {
         std::wstring name = Widen(url);
         if (name.size() > kLongestUrl)
             return INET_E_INVALID_URL;
+        if (reach && !site)
+            return E_ACCESSDENIED;
         ComPtr<IBindHost> host;
         if (const auto services = QueryAs<IServiceProvider>(site))
             services->QueryService(SID_SBindHost, IID_IBindHost, &host);
-        const ComPtr<IMoniker> page = PageOf(site);
+        ComPtr<IMoniker> page = PageOf(site);
+        if (reach) {
+            reach->Note(site);
+            page = reach->Page();
+        }
         m_reach = ReachOf(page.Get());
         CheckScheme(name, m_reach.pageScheme, false);
 
@@ -257,6 +264,11 @@ private:
     bool m_outOfMemory = false;
 };
 
+void CPageReach::Note(IUnknown* site) noexcept {
+    if (ComPtr<IMoniker> page = PageOf(site))
+        m_page = std::move(page);
+}
+
 std::optional<std::string> WholeContent(Transfer transfer) {
     // A connection that the server closes early can pass for a success.
     const bool whole = !transfer.failed && transfer.content.size() >= transfer.announcedSize;
@@ -270,7 +282,12 @@ CDownload::CDownload(const std::string& url, IUnknown* site, Completion completi
 
 CDownload::CDownload(const std::string& url, IUnknown* site, TransferEnd end)
     : m_callback(MakeCom<CBindCallback>(std::move(end))) {
-    m_callback->Start(url, site);
+    m_callback->Start(url, site, nullptr);
+}
+
+CDownload::CDownload(const std::string& url, IUnknown* site, CPageReach& reach, TransferEnd end)
+    : m_callback(MakeCom<CBindCallback>(std::move(end))) {
+    m_callback->Start(url, site, &reach);
 }
 
 CDownload::~CDownload() {
