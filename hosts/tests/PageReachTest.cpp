@@ -322,6 +322,44 @@ TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
     }
 }
 
+// Each hop of a chain of redirects is judged before it is asked for, and a chain ends after five.
+TEST_F(UrlSchemes, ARedirectChainEndsBeforeARefusedHopAndAfterTheFifth) {
+    const CScopedZone intranet("localhost", URLZONE_INTRANET);
+    const auto onLocalhost = [&](const std::string& name) {
+        std::string url = m_server.UrlOf(name);
+        return url.replace(url.find("127.0.0.1"), 9, "localhost");
+    };
+    /// The URL of the first of `hops` redirects, named after `stem`, of which the one at `refused` leads to the
+    /// Intranet host; the last leads to the record.
+    const auto chain = [&](const std::string& stem, int hops, int refused = -1) {
+        std::string next = m_server.UrlOf("fault.dcf");
+        for (int hop = hops; hop-- > 0;) {
+            const std::string name = stem + std::to_string(hop);
+            next = m_server.Add(name, next, HttpServer::Delivery::Moved);
+            if (refused >= 0 && hop == refused + 1)
+                next = onLocalhost(name);
+        }
+        return next;
+    };
+    struct Case {
+        const char* stem;
+        int hops;
+        int refused;
+        int asked;  // So many hops of the chain are asked for.
+    };
+    for (const auto& [stem, hops, refused, asked] : {Case{"near", 4, 1, 2}, {"long", 8, -1, 6}, {"five", 5, -1, 5}}) {
+        m_told.clear();
+        const auto page = PageWith({{"SRC", chain(stem, hops, refused)}});
+        Settle(*page);
+        for (int hop = 0; hop < hops; ++hop)
+            EXPECT_EQ(m_server.WasAskedFor(stem + std::to_string(hop)), hop < asked) << stem << hop;
+        if (asked == hops)
+            EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << stem;
+        else
+            EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << stem;
+    }
+}
+
 TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
     const CPluginModule module(GetModuleFolder(), kViewerMimeType);
     {

@@ -43,7 +43,8 @@ std::optional<std::string> WholeContent(Transfer transfer);
 /// nests no other location), or of a more trusted security zone than the page's (a local file or a share for a page
 /// from the Internet). A site that names no page is an application's, which may fetch http, https and local files. A
 /// relative URL is judged once it is resolved against the page, and every refusal comes before anything binds the URL.
-/// A redirect to a URL that would be refused ends the download as failed, and nothing that arrives from there is taken.
+/// The binding does not follow a server's redirect itself: its target is judged like the URL that was named, and
+/// bound in turn, for at most five redirects; a target that would be refused ends the download as failed.
 class CDownload {
 public:
     /// Gets the whole content, or none after an error, an error page or a transfer that broke off. It may run before
