@@ -388,14 +388,16 @@ TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
     EXPECT_FALSE(StoreWasRead());
     EXPECT_EQ(CPluginModule::BrowserMemory().blocks, 0);
 
-    // A module offers its update once, so each page takes a copy of its own.
+    // A module offers its update once, so each page takes a copy of its own. A copy stays loaded, so it is kept
+    // beside the module rather than in a folder that is removed.
     int copy = 0;
     for (const char* updatePage : {"\xE3\x80\x80javascript:alert(1)", "\xC2\xA0javascript:alert(1)",
                                    "\xA0javascript:alert(1)", "\x01javascript:alert(1)"}) {
-        const std::string folder = m_folder / ("plugin" + std::to_string(copy++));
-        ASSERT_TRUE(CreateDirectoryA(folder.c_str(), nullptr));
-        ASSERT_TRUE(CopyFileA((GetModuleFolder() + "NPVelda.dll").c_str(), (folder + "\\NPVelda.dll").c_str(), TRUE));
-        const CPluginModule copied(folder + "\\", kViewerMimeType);
+        const std::string folder = GetModuleFolder() + "plugins\\reach" + std::to_string(copy++) + "\\";
+        for (const std::string& level : {GetModuleFolder() + "plugins", folder})
+            CreateDirectoryA(level.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileA((GetModuleFolder() + "NPVelda.dll").c_str(), (folder + "NPVelda.dll").c_str(), FALSE));
+        const CPluginModule copied(folder, kViewerMimeType);
         const PopupWatcher user([](CWindow box) { PostCommand(box, IDYES); });
         const CPluginInstance instance(copied,
                                        {{"version", "9"}, {"updatepage", updatePage}, {"updateframe", "_self"}});

@@ -207,9 +207,8 @@ public:
         if (addedHeaders)
             *addedHeaders = nullptr;
         return ComBoundary([&] {
-            // An answer that is no file, such as a redirect that names no target, is a failure.
-            m_failed = status >= kFirstRedirectStatus;
-            if (status < kFirstErrorStatus && m_failed && !m_redirect && headers)
+            m_failed = status >= kFirstErrorStatus;
+            if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && headers)
                 m_redirect = HeaderValue(headers, L"Location");
         });
     }
