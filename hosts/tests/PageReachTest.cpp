@@ -116,6 +116,25 @@ private:
     std::string m_key;
 };
 
+/// The site that a browser leaves with a control once its element is gone: it names no page.
+class CSiteWithoutPage final : public CComObject<IOleClientSite> {
+public:
+    STDMETHODIMP SaveObject() override { return E_NOTIMPL; }
+    STDMETHODIMP GetMoniker(DWORD, DWORD, IMoniker** moniker) override {
+        if (moniker)
+            *moniker = nullptr;
+        return E_FAIL;
+    }
+    STDMETHODIMP GetContainer(IOleContainer** container) override {
+        if (container)
+            *container = nullptr;
+        return E_NOINTERFACE;
+    }
+    STDMETHODIMP ShowObject() override { return S_OK; }
+    STDMETHODIMP OnShowWindow(BOOL) override { return S_OK; }
+    STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
+};
+
 std::vector<std::string> RequestedUrls(const CPluginInstance& instance) {
     std::vector<std::string> urls;
     for (const auto& request : instance.Requests())
@@ -193,6 +212,17 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
         page->Script().Put("SRC", "fault.dcf");
         Settle(*page);
         EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << form;
+
+        // A help file on a server is a page of the Internet too, and fetches only the network's schemes.
+        const CEmbeddedControl help(kViewerProgId, {{"SRC", nested("x.dcf")}},
+                                    form + m_server.UrlOf("x.chm") + "::/p.dcf", m_page.Handle(),
+                                    m_page.GetClientRect());
+        Settle(help);
+        EXPECT_EQ(help.Script().Get<int>("ReadyState"), 1) << form;
+        EXPECT_FALSE(StoreWasRead()) << form;
+        help.Script().Put("SRC", m_server.UrlOf("fault.dcf"));
+        Settle(help);
+        EXPECT_THAT(PeakShown(help.Window()), IsTheFaultCurrent()) << form;
     }
 
     // Nor can a script in an application's container, which names no page.
@@ -211,22 +241,57 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
 TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
     ASSERT_TRUE(WriteWholeFile(m_folder / "local.dcf", m_dcf));
     const std::string local = m_folder / "local.dcf";
+    const CReadWatch localReads(local);
     const auto page = PageWith({});
     for (const std::string& refused :
          {ToUrl(local), local, std::string("res://VeldaX.ocx/x.dcf"), std::string("javascript:'x.dcf'"),
           std::string("about:x.dcf"), " mk:@MSITStore:" + m_store + "::/x.dcf", "MS-ITS:" + m_store + "::/x.dcf",
-          "\tits:" + m_store + "::/x.dcf"}) {
+          "\tits:" + m_store + "::/x.dcf", "\xA0mk:@MSITStore:" + m_store + "::/x.dcf",
+          "\xE3\x80\x80ms-its:" + m_store + "::/x.dcf", "\x01its:" + m_store + "::/x.dcf", "\xA0" + ToUrl(local),
+          std::string("\xA0javascript:'x.dcf'")}) {
         page->Script().Put("SRC", refused);
         Settle(*page);
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused;
     }
     EXPECT_FALSE(StoreWasRead());
+    EXPECT_FALSE(localReads.SawRead());
     EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("fault.ztf")}) {
         const auto other = PageWith({{fetched.ends_with(".ztf") ? "ZTF" : "SRC", fetched}});
         Settle(*other);
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
+    }
+}
+
+// A script may keep the object of an element that its page has removed, which the browser has closed and let go of.
+TEST_F(UrlSchemes, AControlThatItsPageLetGoOfKeepsThePagesRules) {
+    const std::string local = m_folder / "local.dcf";
+    ASSERT_TRUE(WriteWholeFile(local, m_dcf));
+    const CReadWatch localReads(local);
+    for (const bool siteWithoutPage : {false, true}) {
+        const auto page = PageWith({});
+        const CDispatchDriver script = page->Script();
+        const auto object = QueryAs<IOleObject>(script.Dispatch());
+        ASSERT_EQ(object->Close(OLECLOSE_NOSAVE), S_OK);
+        ASSERT_EQ(object->SetClientSite(nullptr), S_OK);
+        if (siteWithoutPage) {
+            ASSERT_EQ(object->SetClientSite(MakeCom<CSiteWithoutPage>().Get()), S_OK);
+        }
+
+        const int state = script.Get<int>("ReadyState");
+        for (const std::string& path : {local, ToUrl(local), "ms-its:" + m_store + "::/x.dcf"}) {
+            script.Put("SRC", path);
+            PumpFor(300);  // What a refused URL would still bring.
+            EXPECT_EQ(script.Get<int>("ReadyState"), state) << path << siteWithoutPage;
+            EXPECT_FALSE(localReads.SawRead()) << path << siteWithoutPage;
+            EXPECT_FALSE(StoreWasRead()) << path << siteWithoutPage;
+        }
+        if (!siteWithoutPage)
+            continue;
+        // Such a site still fetches what the page could, resolved against it.
+        script.Put("SRC", "fault.dcf");
+        EXPECT_TRUE(PumpUntil([&] { return script.Get<int>("ReadyState") == READYSTATE_COMPLETE; }));
     }
 }
 
@@ -257,6 +322,44 @@ TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
     }
 }
 
+// Each hop of a chain of redirects is judged before it is asked for, and a chain ends after five.
+TEST_F(UrlSchemes, ARedirectChainEndsBeforeARefusedHopAndAfterTheFifth) {
+    const CScopedZone intranet("localhost", URLZONE_INTRANET);
+    const auto onLocalhost = [&](const std::string& name) {
+        std::string url = m_server.UrlOf(name);
+        return url.replace(url.find("127.0.0.1"), 9, "localhost");
+    };
+    /// The URL of the first of `hops` redirects, named after `stem`, of which the one at `refused` leads to the
+    /// Intranet host; the last leads to the record.
+    const auto chain = [&](const std::string& stem, int hops, int refused = -1) {
+        std::string next = m_server.UrlOf("fault.dcf");
+        for (int hop = hops; hop-- > 0;) {
+            const std::string name = stem + std::to_string(hop);
+            next = m_server.Add(name, next, HttpServer::Delivery::Moved);
+            if (refused >= 0 && hop == refused + 1)
+                next = onLocalhost(name);
+        }
+        return next;
+    };
+    struct Case {
+        const char* stem;
+        int hops;
+        int refused;
+        int asked;  // So many hops of the chain are asked for.
+    };
+    for (const auto& [stem, hops, refused, asked] : {Case{"near", 4, 1, 2}, {"long", 8, -1, 6}, {"five", 5, -1, 5}}) {
+        m_told.clear();
+        const auto page = PageWith({{"SRC", chain(stem, hops, refused)}});
+        Settle(*page);
+        for (int hop = 0; hop < hops; ++hop)
+            EXPECT_EQ(m_server.WasAskedFor(stem + std::to_string(hop)), hop < asked) << stem << hop;
+        if (asked == hops)
+            EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << stem;
+        else
+            EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << stem;
+    }
+}
+
 TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
     const CPluginModule module(GetModuleFolder(), kViewerMimeType);
     {
@@ -267,8 +370,12 @@ TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
             EXPECT_TRUE(stream.Write(bytes));
             stream.End(NPRES_DONE);
         };
-        for (const std::string& stem : {"mk:@MSITStore:" + m_store + "::/x", "ms-its:" + m_store + "::/x",
-                                        "its:" + m_store + "::/x", std::string("res://NPVelda.dll/x")}) {
+        // Some parsers drop a blank ahead of a scheme, in the ANSI code page or in UTF-8.
+        for (const std::string& stem :
+             {"mk:@MSITStore:" + m_store + "::/x", "ms-its:" + m_store + "::/x", "its:" + m_store + "::/x",
+              std::string("res://NPVelda.dll/x"), "\xE3\x80\x80mk:@MSITStore:" + m_store + "::/x",
+              "\xC2\xA0ms-its:" + m_store + "::/x", "\xA0its:" + m_store + "::/x",
+              " \x01mk:@MSITStore:" + m_store + "::/x", "\xE2\x80\x83" + ToUrl(m_folder / "x")}) {
             deliver(stem + ".cfg", m_files.cfg);
             deliver(stem + ".dat", m_files.dat);
         }
@@ -280,26 +387,48 @@ TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
     }
     EXPECT_FALSE(StoreWasRead());
     EXPECT_EQ(CPluginModule::BrowserMemory().blocks, 0);
+
+    // A module offers its update once, so each page takes a copy of its own. A copy stays loaded, so it is kept
+    // beside the module rather than in a folder that is removed.
+    int copy = 0;
+    for (const char* updatePage : {"\xE3\x80\x80javascript:alert(1)", "\xC2\xA0javascript:alert(1)",
+                                   "\xA0javascript:alert(1)", "\x01javascript:alert(1)"}) {
+        const std::string folder = GetModuleFolder() + "plugins\\reach" + std::to_string(copy++) + "\\";
+        for (const std::string& level : {GetModuleFolder() + "plugins", folder})
+            CreateDirectoryA(level.c_str(), nullptr);
+        ASSERT_TRUE(CopyFileA((GetModuleFolder() + "NPVelda.dll").c_str(), (folder + "NPVelda.dll").c_str(), FALSE));
+        const CPluginModule copied(folder, kViewerMimeType);
+        const PopupWatcher user([](CWindow box) { PostCommand(box, IDYES); });
+        const CPluginInstance instance(copied,
+                                       {{"version", "9"}, {"updatepage", updatePage}, {"updateframe", "_self"}});
+        EXPECT_EQ(user.Count(), 1) << updatePage;
+        EXPECT_THAT(RequestedUrls(instance), testing::IsEmpty()) << updatePage;
+    }
 }
 
-TEST(UrlScheme, IsTheLettersBeforeTheFirstColon) {
+TEST(UrlScheme, IsAllAheadOfAColonBeforeAnyPath) {
     const std::pair<const char*, std::optional<std::string>> cases[] = {
         {"http://127.0.0.1/x.dcf", "http"},
         {"HTTPS://host/x", "https"},
         {"mk:@MSITStore:C:\\x.chm::/x.dcf", "mk"},
-        {" \x01ms-its:C:\\x.chm::/x.dcf", "ms-its"},
-        {"i\tt\ns:C:\\x.chm::/x.dcf", "its"},
+        {" \x01ms-its:C:\\x.chm::/x.dcf", " \x01ms-its"},
+        {"i\tt\ns:C:\\x.chm::/x.dcf", "i\tt\ns"},
+        {"\xE3\x80\x80javascript:alert(1)", "\x80\x80\x80javascript"},
+        {"\xA0Mk:@MSITStore:C:\\x.chm::/x.cfg", "\x80mk"},
         {"C:\\folder\\x.dcf", "file"},
         {"z:/folder/x.dcf", "file"},
         {"c:x.dcf", "c"},
+        {":x", ""},
+        {"1a:x", "1a"},
         {"x.dcf", std::nullopt},
         {"folder/a:b", std::nullopt},
+        {"x.dcf?a:b", std::nullopt},
+        {"#a:b", std::nullopt},
         {"\\\\server\\share\\x.dcf", std::nullopt},
-        {":x", std::nullopt},
-        {"1a:x", std::nullopt},
     };
     for (const auto& [url, scheme] : cases)
         EXPECT_EQ(UrlScheme(std::string_view(url)), scheme) << url;
+    EXPECT_EQ(UrlScheme(std::wstring_view(L"\u3000mk:x")), "\x80mk");
 
     EXPECT_TRUE(IsFetchedScheme("https", "http"));
     EXPECT_TRUE(IsFetchedScheme("file", "file"));
@@ -307,6 +436,11 @@ TEST(UrlScheme, IsTheLettersBeforeTheFirstColon) {
     EXPECT_FALSE(IsFetchedScheme("mk", std::nullopt));
     EXPECT_TRUE(IsFetchedScheme("file", std::nullopt));
     EXPECT_FALSE(IsFetchedScheme("file", ""));
+    EXPECT_FALSE(IsFetchedScheme("", ""));
+    for (const char* nesting : {"mk", "ms-its", "its"}) {
+        EXPECT_FALSE(IsFetchedScheme(nesting, nesting));
+        EXPECT_TRUE(IsFetchedScheme("http", nesting));
+    }
 }
 
 TEST(ObjectSafety, ReportsTheOptionsAsTheContainerSetThem) {

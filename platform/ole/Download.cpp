@@ -30,6 +30,27 @@ std::wstring DisplayNameOf(IMoniker& moniker, IBindCtx* context) {
     return name ? name : L"";
 }
 
+/// The most redirects that a download follows, as a browser stops a loop.
+constexpr int kMostRedirects = 5;
+
+/// The value of a header field among a response's header lines; none without the field.
+std::optional<std::wstring> HeaderValue(std::wstring_view headers, std::wstring_view field) {
+    for (std::size_t at = 0; at < headers.size();) {
+        const std::size_t end = std::min(headers.find(L'\n', at), headers.size());
+        std::wstring_view line = headers.substr(at, end - at);
+        at = end + 1;
+        if (line.size() <= field.size() || line[field.size()] != L':' ||
+            CompareStringOrdinal(line.data(), static_cast<int>(field.size()), field.data(),
+                                 static_cast<int>(field.size()), TRUE) != CSTR_EQUAL)
+            continue;
+        line.remove_prefix(field.size() + 1);
+        const std::size_t first = line.find_first_not_of(L" \t");
+        const std::size_t last = line.find_last_not_of(L" \t\r");
+        return first == std::wstring_view::npos ? std::wstring() : std::wstring(line.substr(first, last - first + 1));
+    }
+    return std::nullopt;
+}
+
 /// Where a download may lead: the page that holds the control, which an application's container does not name.
 struct Reach {
     std::optional<std::wstring> page;
@@ -91,13 +112,17 @@ void CheckReachable(const std::wstring& url, const Reach& reach) {
 }  // namespace
 
 /// Collects the data of one binding. URL monikers hold it until the binding has stopped.
-class CBindCallback final : public CComObject<IBindStatusCallback, IHttpNegotiate> {
+///
+/// A redirect is not left to the binding, which would send the request on before anything could judge its target:
+/// the binding is asked to stop at it, and the target is judged like the URL that was named, then bound in turn.
+class CBindCallback final
+    : public CComObject<IBindStatusCallback, IHttpNegotiate, IServiceProvider, IBindCallbackRedirect> {
 public:
     explicit CBindCallback(CDownload::TransferEnd end) : m_end(std::move(end)) {}
 
-    void Start(const std::string& url, IUnknown* site) {
+    void Start(const std::string& url, IUnknown* site, CPageReach* reach) {
         const auto alive = KeepAlive();
-        if (FAILED(ComBoundary([&] { return Bind(url, site); }))) {
+        if (FAILED(ComBoundary([&] { return Bind(url, site, reach); }))) {
             // A binding that fails at once need not stop through OnStopBinding; held here, it would hold this callback.
             m_binding = nullptr;
             Finish(false);
@@ -115,6 +140,7 @@ public:
         return ComBoundary([&] {
             Required(flags) = BINDF_ASYNCHRONOUS | BINDF_ASYNCSTORAGE | BINDF_PULLDATA;
             Required(info).dwBindVerb = BINDVERB_GET;
+            info->dwOptions |= BINDINFO_OPTIONS_DISABLEAUTOREDIRECTS;
         });
     }
 
@@ -123,12 +149,13 @@ public:
         return S_OK;
     }
 
-    /// A server may send the download on to another URL, which must be one that the page may reach as well.
+    /// A binding that follows a redirect all the same tells of it here, after the fact: a target that the page may
+    /// not reach ends the download, and nothing that arrives from there is taken.
     STDMETHODIMP OnProgress(ULONG, ULONG announced, ULONG status, LPCWSTR text) override {
         if (status == BINDSTATUS_BEGINDOWNLOADDATA)
             m_announcedSize = announced;
-        if (status == BINDSTATUS_REDIRECTING && !m_refused &&
-            FAILED(ComBoundary([&] { CheckReachable(text ? text : L"", m_reach); }))) {
+        if (status == BINDSTATUS_REDIRECTING && !m_redirect && !m_refused &&
+            FAILED(ComBoundary([&] { CheckRedirect(text ? text : L""); }))) {
             m_refused = true;
             if (const ComPtr<IBinding> binding = m_binding)
                 binding->Abort();
@@ -139,7 +166,7 @@ public:
 
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
         const auto alive = KeepAlive();
-        if (m_refused)
+        if (m_refused || m_redirect)
             return E_ABORT;
         if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed) {
             const HRESULT result = ComBoundary([&] { ReadAvailable(Required(medium->pstm)); });
@@ -152,9 +179,15 @@ public:
         return m_failed ? E_ABORT : S_OK;
     }
 
+    /// The binding of a redirect's target follows the one that stopped at the redirect.
     STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override {
         const auto alive = KeepAlive();
         m_binding = nullptr;
+        if (const std::optional<std::wstring> target = std::exchange(m_redirect, std::nullopt); target && m_end) {
+            if (SUCCEEDED(ComBoundary([&] { return Follow(*target); })))
+                return S_OK;
+            m_refused = true;
+        }
         return ComBoundary([&] { Finish(SUCCEEDED(result)); });
     }
 
@@ -167,39 +200,103 @@ public:
         return ComBoundary([&] { Required(addedHeaders) = nullptr; });
     }
 
-    STDMETHODIMP OnResponse(DWORD status, LPCWSTR, LPCWSTR, LPWSTR* addedHeaders) override {
+    /// A binding that does not follow a redirect itself ends with the server's answer, which names the target.
+    STDMETHODIMP OnResponse(DWORD status, LPCWSTR headers, LPCWSTR, LPWSTR* addedHeaders) override {
+        constexpr DWORD kFirstRedirectStatus = 300;
         constexpr DWORD kFirstErrorStatus = 400;
-        m_failed = status >= kFirstErrorStatus;
         if (addedHeaders)
             *addedHeaders = nullptr;
-        return S_OK;
+        return ComBoundary([&] {
+            m_failed = status >= kFirstErrorStatus;
+            if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && headers)
+                m_redirect = HeaderValue(headers, L"Location");
+        });
+    }
+
+    // IServiceProvider: the binding finds the redirect callback through this.
+    STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override {
+        if (service != __uuidof(IBindCallbackRedirect)) {
+            if (object)
+                *object = nullptr;
+            return E_NOINTERFACE;
+        }
+        return QueryInterface(iid, object);
+    }
+
+    // IBindCallbackRedirect
+    /// Each redirect stops the binding; its target is bound anew once the binding has stopped.
+    STDMETHODIMP Redirect(LPCWSTR url, VARIANT_BOOL* cancel) override {
+        return ComBoundary([&] {
+            Required(cancel) = VARIANT_TRUE;
+            if (!m_redirect)
+                m_redirect = url ? url : L"";
+        });
     }
 
 private:
-    HRESULT Bind(const std::string& url, IUnknown* site) {
+    /// With a control's reach, the page that it noted last holds when the site names none.
+    HRESULT Bind(const std::string& url, IUnknown* site, CPageReach* reach) {
         std::wstring name = Widen(url);
         if (name.size() > kLongestUrl)
             return INET_E_INVALID_URL;
-        ComPtr<IBindHost> host;
+        if (reach && !site)
+            return E_ACCESSDENIED;
         if (const auto services = QueryAs<IServiceProvider>(site))
-            services->QueryService(SID_SBindHost, IID_IBindHost, &host);
-        const ComPtr<IMoniker> page = PageOf(site);
+            services->QueryService(SID_SBindHost, IID_IBindHost, &m_host);
+        ComPtr<IMoniker> page = PageOf(site);
+        if (reach) {
+            reach->Note(site);
+            page = reach->Page();
+        }
         m_reach = ReachOf(page.Get());
         CheckScheme(name, m_reach.pageScheme, false);
+        return BindName(page.Get(), name);
+    }
 
+    /// Binds a name, relative to `base` where no bind host resolves it.
+    HRESULT BindName(IMoniker* base, std::wstring name) {
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
         ComPtr<IStream> stream;
-        if (host) {
+        if (m_host) {
             ThrowIfFailed(CreateBindCtx(0, &context));
-            ThrowIfFailed(host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
+            ThrowIfFailed(m_host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
             CheckReachable(DisplayNameOf(*moniker.Get(), context.Get()), m_reach);
-            return host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
+            m_bound = moniker;
+            return m_host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
         }
         ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
-        ThrowIfFailed(CreateURLMonikerEx(page.Get(), name.c_str(), &moniker, URL_MK_UNIFORM));
+        ThrowIfFailed(CreateURLMonikerEx(base, name.c_str(), &moniker, URL_MK_UNIFORM));
         CheckReachable(DisplayNameOf(*moniker.Get(), context.Get()), m_reach);
+        m_bound = moniker;
         return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
+    }
+
+    /// Counts a redirect, and refuses one too many or a target that the page may not reach.
+    void CheckRedirect(const std::wstring& target) {
+        if (++m_redirects > kMostRedirects)
+            throw CComError(INET_E_REDIRECT_FAILED);
+        CheckReachable(target, m_reach);
+    }
+
+    /// Binds a redirect's target, which is resolved against the URL that was redirected, as the named URL was.
+    HRESULT Follow(const std::wstring& target) {
+        if (target.size() > kLongestUrl)
+            return INET_E_REDIRECT_FAILED;
+        ComPtr<IMoniker> resolved;
+        ThrowIfFailed(CreateURLMonikerEx(m_bound.Get(), target.c_str(), &resolved, URL_MK_UNIFORM));
+        ComPtr<IBindCtx> context;
+        ThrowIfFailed(CreateBindCtx(0, &context));
+        const std::wstring url = DisplayNameOf(*resolved.Get(), context.Get());
+        CheckRedirect(url);
+        m_content.clear();
+        m_announcedSize = 0;
+        m_failed = false;
+        const auto alive = KeepAlive();
+        const HRESULT result = BindName(m_bound.Get(), url);
+        if (FAILED(result))
+            m_binding = nullptr;
+        return result;
     }
 
     void ReadAvailable(IStream& stream) {
@@ -249,13 +346,22 @@ private:
 
     CDownload::TransferEnd m_end;
     Reach m_reach;
+    ComPtr<IBindHost> m_host;  // The browser's, which resolves and binds for the page.
+    ComPtr<IMoniker> m_bound;  // What the binding under way was given.
     ComPtr<IBinding> m_binding;
+    std::optional<std::wstring> m_redirect;  // Where the binding under way was sent on to.
+    int m_redirects = 0;
     std::string m_content;
     std::size_t m_announcedSize = 0;
     bool m_failed = false;
-    bool m_refused = false;  // A redirect led to a URL that the page may not reach.
+    bool m_refused = false;  // A redirect led to a URL that the page may not reach, or too far.
     bool m_outOfMemory = false;
 };
+
+void CPageReach::Note(IUnknown* site) noexcept {
+    if (ComPtr<IMoniker> page = PageOf(site))
+        m_page = std::move(page);
+}
 
 std::optional<std::string> WholeContent(Transfer transfer) {
     // A connection that the server closes early can pass for a success.
@@ -270,7 +376,12 @@ CDownload::CDownload(const std::string& url, IUnknown* site, Completion completi
 
 CDownload::CDownload(const std::string& url, IUnknown* site, TransferEnd end)
     : m_callback(MakeCom<CBindCallback>(std::move(end))) {
-    m_callback->Start(url, site);
+    m_callback->Start(url, site, nullptr);
+}
+
+CDownload::CDownload(const std::string& url, IUnknown* site, CPageReach& reach, TransferEnd end)
+    : m_callback(MakeCom<CBindCallback>(std::move(end))) {
+    m_callback->Start(url, site, &reach);
 }
 
 CDownload::~CDownload() {

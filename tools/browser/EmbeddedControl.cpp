@@ -7,11 +7,15 @@
 
 namespace {
 
-/// Stands between a binding and the control's callback, to see the binding end.
-class CBindObserver final : public CComObject<IBindStatusCallback, IHttpNegotiate> {
+/// Stands between a binding and the control's callback, to see the binding end. The binding finds the callback's own
+/// services through it, as it does where the callback is registered itself.
+class CBindObserver final : public CComObject<IBindStatusCallback, IHttpNegotiate, IServiceProvider> {
 public:
     CBindObserver(IBindStatusCallback* client, std::shared_ptr<void> busy)
-        : m_client(client), m_negotiator(QueryAs<IHttpNegotiate>(client)), m_busy(std::move(busy)) {}
+        : m_client(client),
+          m_negotiator(QueryAs<IHttpNegotiate>(client)),
+          m_services(QueryAs<IServiceProvider>(client)),
+          m_busy(std::move(busy)) {}
 
     void OnFinished() { m_busy = nullptr; }
 
@@ -37,10 +41,18 @@ public:
     STDMETHODIMP OnResponse(DWORD status, LPCWSTR response, LPCWSTR request, LPWSTR* added) override {
         return m_negotiator ? m_negotiator->OnResponse(status, response, request, added) : S_OK;
     }
+    STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override {
+        if (m_services)
+            return m_services->QueryService(service, iid, object);
+        if (object)
+            *object = nullptr;
+        return E_NOINTERFACE;
+    }
 
 private:
     ComPtr<IBindStatusCallback> m_client;
     ComPtr<IHttpNegotiate> m_negotiator;
+    ComPtr<IServiceProvider> m_services;
     std::shared_ptr<void> m_busy;
 };
 

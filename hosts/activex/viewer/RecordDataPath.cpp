@@ -8,15 +8,15 @@ void CRecordDataPath::Load(const std::string& path, IUnknown* site) {
     m_path = path;
     if (path.empty())
         return;
-    auto download = std::make_unique<CDownload>(path, site, CDownload::TransferEnd([this, path](Transfer transfer) {
-                                                    m_lackedMemory = transfer.outOfMemory;
-                                                    std::optional<std::string> content =
-                                                        WholeContent(std::move(transfer));
-                                                    if (content)
-                                                        m_file = {path, std::move(*content)};
-                                                    m_failed = !content && !m_lackedMemory;
-                                                    m_onReceived(!m_failed);
-                                                }));
+    auto download =
+        std::make_unique<CDownload>(path, site, m_reach, CDownload::TransferEnd([this, path](Transfer transfer) {
+                                        m_lackedMemory = transfer.outOfMemory;
+                                        std::optional<std::string> content = WholeContent(std::move(transfer));
+                                        if (content)
+                                            m_file = {path, std::move(*content)};
+                                        m_failed = !content && !m_lackedMemory;
+                                        m_onReceived(!m_failed);
+                                    }));
     // A download can complete at once, and the page's handler can name another file meanwhile.
     if (!m_download && m_path == path)
         m_download = std::move(download);

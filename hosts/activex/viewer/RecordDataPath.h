@@ -14,8 +14,9 @@ public:
     };
 
     /// `onReceived` runs when a download has ended. Its argument tells whether the download has completed, or has
-    /// failed because the memory could not hold its file; it is false for other failures.
-    explicit CRecordDataPath(std::function<void(bool completed)> onReceived) : m_onReceived(std::move(onReceived)) {}
+    /// failed because the memory could not hold its file; it is false for other failures. `reach` is the control's.
+    CRecordDataPath(CPageReach& reach, std::function<void(bool completed)> onReceived)
+        : m_reach(reach), m_onReceived(std::move(onReceived)) {}
 
     const std::string& GetPath() const { return m_path; }
     /// Downloads the path, in place of any download under way and of a file that was not taken.
@@ -34,6 +35,7 @@ public:
     bool TakeFailure() { return std::exchange(m_failed, false); }
 
 private:
+    CPageReach& m_reach;
     std::function<void(bool completed)> m_onReceived;
     std::string m_path;
     std::optional<File> m_file;

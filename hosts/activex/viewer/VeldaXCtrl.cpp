@@ -39,7 +39,13 @@ const DispatchTable<CVeldaXCtrl>& CVeldaXCtrl::Members() {
 CVeldaXCtrl::CVeldaXCtrl() : CActiveXDocControl(kClass, kVeldaXIds.page) {}
 
 CRecordDataPath CVeldaXCtrl::MakeDataPath() {
-    return CRecordDataPath([this](bool completed) { OnFileReceived(completed); });
+    return CRecordDataPath(m_reach, [this](bool completed) { OnFileReceived(completed); });
+}
+
+/// A site names its page as it is set, before anything on the page may set a path.
+STDMETHODIMP CVeldaXCtrl::SetClientSite(IOleClientSite* site) {
+    m_reach.Note(site);
+    return CActiveXDocControl::SetClientSite(site);
 }
 
 void CVeldaXCtrl::DoPropExchange(CPropExchange& exchange) {

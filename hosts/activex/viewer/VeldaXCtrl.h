@@ -13,6 +13,8 @@ public:
 
     CVeldaXCtrl();
 
+    STDMETHODIMP SetClientSite(IOleClientSite* site) override;
+
 private:
     const CDispatchMembers& GetDispatchMembers() const override { return Members(); }
     std::shared_ptr<void> GetDispatchTarget() override { return DispatchTarget(this); }
@@ -29,6 +31,7 @@ private:
     void HandOver(const std::function<void(CMainFrame&)>& action);
 
     PageSettings m_settings;
+    CPageReach m_reach;  // Shared by the paths.
     CRecordDataPath m_src = MakeDataPath();
     CRecordDataPath m_cfg = MakeDataPath();
     CRecordDataPath m_dat = MakeDataPath();

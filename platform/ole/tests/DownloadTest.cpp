@@ -52,6 +52,15 @@ TEST(Download, DeliversAFileWholeOrNotAtAll) {
     EXPECT_FALSE(Fetch(server.UrlOf("missing")).has_value());
     EXPECT_FALSE(Fetch("file:///" + folder / "missing").has_value());
     EXPECT_FALSE(Fetch("nonsense:").has_value());
+
+    // Five redirects are followed, and the target of a sixth is never asked for.
+    std::string next = server.Add("end", content);
+    for (int hop = 6; hop-- > 0;)
+        next = server.Add("hop" + std::to_string(hop), next, Moved);
+    EXPECT_FALSE(Fetch(next).has_value());
+    EXPECT_TRUE(server.WasAskedFor("hop5"));
+    EXPECT_FALSE(server.WasAskedFor("end"));
+    EXPECT_TRUE(Fetch(server.UrlOf("hop1")) == content);
 }
 
 TEST(Download, EndsInSilenceAndLetsGoOfTheModule) {
