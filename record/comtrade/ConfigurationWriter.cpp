@@ -29,8 +29,13 @@ Fields StationFields(const CComtradeHeader& header) {
     return {header.m_StationName, header.m_DeviceID};
 }
 
+/// Of a factor or an offset: the 1991 form has room for seven digits, the 1997 form for all.
+int ScaleDecimals(bool is1997) {
+    return is1997 ? 17 : 6;
+}
+
 Fields AnalogFields(int number, const CChannelInfo& info, bool is1997) {
-    const int scaleDecimals = is1997 ? 17 : 6;
+    const int scaleDecimals = ScaleDecimals(is1997);
     Fields fields = {std::to_string(number),
                      info.channelId,
                      info.phase,
@@ -81,6 +86,10 @@ Fields TimeFields(const CComtradeHeader& header, int which) {
 }
 
 }  // namespace
+
+double ScaleAsWritten(double value, bool is1997) {
+    return ParseWholeDouble(FormatScientific(value, ScaleDecimals(is1997))).value_or(value);
+}
 
 std::string FormatConfiguration(const CComtradeHeader& header, std::span<CSignalData* const> signals) {
     const bool is1997 = header.IsRevision1997();

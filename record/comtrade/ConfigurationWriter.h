@@ -8,3 +8,6 @@
 
 /// The text of a .cfg file. The header must have rate sections, and count the signals, analog ones first.
 std::string FormatConfiguration(const CComtradeHeader& header, std::span<CSignalData* const> signals);
+
+/// A factor `a` or an offset `b` as the .cfg file of the revision states it, and a reader reads it back.
+double ScaleAsWritten(double value, bool is1997);

@@ -33,6 +33,25 @@ std::pair<std::int32_t, std::int32_t> RawLimits(const CComtradeHeader& header) {
     return header.IsRevision1997() ? std::pair(-32767, 32767) : std::pair(0, 65534);
 }
 
+/// The factor and offset that the configuration states, for values from `smallest` to `largest`. The raw values are
+/// chosen from these, so that each value reloads within half a step of the factor as written. Where the written
+/// offset has moved, the factor grows until both extremes still have a raw value; an offset of raw values that
+/// cannot go below 0 is rounded down for that.
+std::pair<double, double> ScalingAsWritten(double factor, double offset, double smallest, double largest,
+                                           const CChannelInfo& limits, bool is1997) {
+    constexpr double kSevenDigits = 1e-6;
+    double writtenOffset = ScaleAsWritten(offset, is1997);
+    if (limits.minimum == 0 && writtenOffset > offset)
+        writtenOffset = ScaleAsWritten(offset - std::abs(offset) * kSevenDigits, is1997);
+    double needed = std::max(factor, (largest - writtenOffset) / limits.maximum);
+    if (limits.minimum < 0)
+        needed = std::max(needed, (smallest - writtenOffset) / limits.minimum);
+    double writtenFactor = ScaleAsWritten(needed, is1997);
+    if (writtenFactor < needed)
+        writtenFactor = ScaleAsWritten(needed * (1 + kSevenDigits), is1997);
+    return {writtenFactor, writtenOffset};
+}
+
 template <class Packet>
 double ExtremeOf(const CSignalData& signal, bool max) {
     Packet packet;
@@ -48,8 +67,10 @@ void FitScalingToFile(CSignalData& signal, const CComtradeHeader& header) {
     const double largest = extremeOf(signal, true);
     CChannelInfo info = signal.GetChannelInfo();
     std::tie(info.minimum, info.maximum) = RawLimits(header);
-    info.factorA = largest == smallest ? 1 : (largest - smallest) / (info.maximum - info.minimum);
-    info.offsetB = largest == smallest ? largest : largest - info.maximum * info.factorA;
+    const double factor = largest == smallest ? 1 : (largest - smallest) / (info.maximum - info.minimum);
+    const double offset = largest == smallest ? largest : largest - info.maximum * factor;
+    std::tie(info.factorA, info.offsetB) =
+        ScalingAsWritten(factor, offset, smallest, largest, info, header.IsRevision1997());
     signal.SetChannelInfo(std::move(info));
 }
 

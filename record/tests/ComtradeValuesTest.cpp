@@ -190,3 +190,28 @@ TEST(ComtradeValues, SavedMissingSamplesCarryTheMarkerOfTheForm) {
         EXPECT_EQ(dat.substr(first, form.field.size()), form.field) << form.revision;
     }
 }
+
+// The 1991 form states a factor and an offset with seven digits, which can move a large offset by many steps of a fine
+// factor: the raw values follow the scaling as written, so that every value still reloads within half a step.
+TEST(ComtradeValues, ASmallSignalOnALargeOffsetReloadsWithinHalfAStepInEveryForm) {
+    const TempFolder folder;
+    CRecordBase record;
+    ASSERT_TRUE(Load(record,
+                     Lines("S,D,1997|1,1A,0D|1,U,,,V,1e-7,12345.678901,0,-32767,32767,1,1,S|50|1|1000,4|"
+                           "01/02/2024,10:00:00.000000|01/02/2024,10:00:00.001000|ASCII|1"),
+                     Lines("1,0,-30000|2,1000,-1|3,2000,12345|4,3000,30000")));
+    const Numbers values = ValuesOf(record, 0);
+    for (const int revision : {1991, 1997}) {
+        for (const ComtradeFileType type : {ComtradeFileType::Ascii, ComtradeFileType::Binary}) {
+            SCOPED_TRACE(testing::Message() << "saved " << revision << " " << static_cast<int>(type));
+            record.GetHeader().m_Revision = revision;
+            record.GetHeader().m_FileType = type;
+            ASSERT_TRUE(record.SaveComtrade(folder / "saved.cfg"));
+            CRecordBase reloaded;
+            ASSERT_TRUE(reloaded.OpenComtrade(folder / "saved", ""));
+            const double step = reloaded.GetSignalData(0)->GetChannelInfo().factorA;
+            EXPECT_LT(step, 1e-6) << "the factor keeps the signal's resolution";
+            EXPECT_THAT(ValuesOf(reloaded, 0), IsNear(values, step / 2 * 1.0001));
+        }
+    }
+}
