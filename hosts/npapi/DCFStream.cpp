@@ -57,7 +57,10 @@ NPError CDCFStream::DestroyStream(NPReason reason) {
     if (!receiver)
         return NPERR_GENERIC_ERROR;
     if (m_outOfMemory) {
+        // What was collected makes room for the word.
+        m_file = {};
         ReceivedFile word;
+        word.url = Stream().url ? Stream().url : "";
         word.outOfMemory = true;
         (*receiver)(std::move(word));
         return NPERR_NO_ERROR;

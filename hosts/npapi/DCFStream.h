@@ -13,7 +13,7 @@ struct ReceivedFile {
     std::string url;
     std::unique_ptr<char, BrowserMemoryFreer> block;
     std::int32_t size = 0;
-    bool outOfMemory = false;  ///< Then there are no bytes, nor a URL.
+    bool outOfMemory = false;  ///< Then there are no bytes.
     bool broken = false;       ///< The stream ended short, empty or with an error; then there are no bytes.
 
     std::string_view Bytes() const { return {block.get(), static_cast<std::size_t>(size)}; }

@@ -103,38 +103,46 @@ void CVeldaPlugIn::OnStreamDone(ReceivedFile file) {
         if (lifetime.expired())
             return;
         // The header text that it asked for belongs to no record shown.
-        m_refusedSet = loaded ? "" : set;
+        if (!loaded)
+            m_toldSet = set;
     }
     m_settings.PassTo(*frame);
 }
 
-/// Either half of a COMTRADE pair is only held. A file of a record that did not arrive is told, and the other half of
-/// its pair dropped; a header text is no record, and a set may have none.
+/// Either half of a COMTRADE pair is only held. A file of a record that did not arrive is told, and the pair held
+/// dropped; a header text is no record, and a set may have none. What comes later for a set that was told of is
+/// dropped, until the page asks for its configuration again.
 void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
-    if (file.outOfMemory)
-        return frame.TellRecordNotLoaded();
     const std::string url = file.url;
     const std::string ending = ToLower(url.substr(url.size() - std::min(url.size(), kEndingLength)));
-    if (file.broken) {
-        if (ending == ".dcf" || ending == ".ztf" || ending == ".cfg" || ending == ".dat") {
-            m_cfg.reset();
-            m_dat.reset();
-            frame.TellRecordNotLoaded();
-        }
-    } else if (ending == ".dcf") {
+    const bool ofRecord = ending == ".dcf" || ending == ".ztf" || ending == ".cfg" || ending == ".dat";
+    if (file.outOfMemory || (file.broken && ofRecord))
+        return TellNotLoaded(url, frame);
+    if (file.broken || ((ending == ".dat" || ending == ".hdr") && WithoutEnding(url) == m_toldSet))
+        return;
+    if (ending == ".dcf") {
         frame.ParseStream(file.Bytes(), url);
     } else if (ending == ".ztf") {
         frame.SetZTFFile(file.Bytes(), url);
     } else if (ending == ".hdr") {
-        if (WithoutEnding(url) != std::exchange(m_refusedSet, {}))
-            frame.SetHDRFile(file.Bytes());
+        frame.SetHDRFile(file.Bytes());
     } else if (ending == ".cfg") {
+        if (WithoutEnding(url) == m_toldSet)
+            m_toldSet.clear();
         m_cfg = std::move(file);
         RequestSibling(url, ".dat", &g_dataRequest);
     } else if (ending == ".dat") {
         m_dat = std::move(file);
         RequestSibling(url, ".hdr");
     }
+}
+
+/// The user is told once of a set: it is dropped, whatever comes for it afterwards.
+void CVeldaPlugIn::TellNotLoaded(const std::string& url, CMainFrame& frame) {
+    m_cfg.reset();
+    m_dat.reset();
+    m_toldSet = WithoutEnding(url);
+    frame.TellRecordNotLoaded();
 }
 
 void CVeldaPlugIn::RequestSibling(std::string url, std::string_view ending, void* notifyData) const {
@@ -148,6 +156,5 @@ void CVeldaPlugIn::URLNotify(const char* url, NPReason reason, void* notifyData)
     if (notifyData != &g_dataRequest || reason == NPRES_DONE || reason == NPRES_USER_BREAK || !frame || !m_cfg ||
         !url || WithoutEnding(url) != WithoutEnding(m_cfg->url))
         return;
-    m_cfg.reset();
-    frame->TellRecordNotLoaded();
+    TellNotLoaded(url, *frame);
 }

@@ -23,6 +23,7 @@ private:
 
     void OnStreamDone(ReceivedFile file);
     void HandOver(ReceivedFile file, CMainFrame& frame);
+    void TellNotLoaded(const std::string& url, CMainFrame& frame);
     void RequestSibling(std::string url, std::string_view ending, void* notifyData = nullptr) const;
 
     PageSettings m_settings;
@@ -30,5 +31,5 @@ private:
     std::deque<ReceivedFile> m_early;  // Those that ended before there was a view.
     std::optional<ReceivedFile> m_cfg;
     std::optional<ReceivedFile> m_dat;
-    std::string m_refusedSet;  // The URL without its ending of the pair that was refused last.
+    std::string m_toldSet;  // The URL without its ending of the set that the user was told of last.
 };

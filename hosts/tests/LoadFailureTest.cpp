@@ -1,6 +1,7 @@
 // A record that cannot be loaded is told, once, and the record shown before stays, in both hosts.
 
 #include "hosts/tests/ViewerPage.h"
+#include "platform/base/ScopedValue.h"
 #include "platform/win/Resources.h"
 
 namespace {
@@ -29,6 +30,9 @@ protected:
         m_server.Add("cut.hdr", m_files.hdr);
         m_server.Add("cut.dcf", m_dcf, BrokenOff);
         m_server.Add("lone.cfg", m_files.cfg);  // Its data file is missing.
+        m_server.Add("roomless.cfg", m_files.cfg);
+        m_server.Add("roomless.dat", m_files.dat);
+        m_server.Add("roomless.hdr", m_files.hdr);
     }
 
     /// What the user has of the fault: its curve and its information.
@@ -72,6 +76,25 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
     EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded});
     EXPECT_FALSE(m_server.WasAskedFor("cut.hdr"));
     ExpectTheFault(instance->Window(), "cut.dat");
+
+    // The data file finds no room in the browser's memory, which then tells the plug-in that its request failed: the
+    // set is told once, and nothing more is asked for it until the page asks for it again.
+    m_told.clear();
+    {
+        const ScopedValue memory(CPluginModule::BrowserMemory().largestBlock,
+                                 static_cast<std::uint32_t>(m_files.dat.size() / 2));
+        ShowNext(*instance, m_server.UrlOf("roomless.cfg"));
+        WaitUntilLoaded(*instance);
+    }
+    EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded});
+    EXPECT_FALSE(m_server.WasAskedFor("roomless.hdr"));
+    ExpectTheFault(instance->Window(), "roomless.dat");
+    m_told.clear();
+    ShowNext(*instance, m_server.UrlOf("roomless.cfg"));
+    WaitUntilLoaded(*instance);
+    EXPECT_TRUE(m_told.empty());
+    EXPECT_TRUE(m_server.WasAskedFor("roomless.hdr"));
+    ExpectTheFault(instance->Window(), "roomless.cfg again");
 
     // A header text that breaks off is no record.
     m_told.clear();
