@@ -67,10 +67,10 @@ TEST_F(ChartComtrade, ImportsARecordInAnyLocale) {
     const ScopedCommaLocale locale;
     chart.Put("XUnit", "s");
     const Object old = Diagram(0);
-    const std::string path =
-        WriteRecord({"S,1,1997\n5,2D,3A\n1,IL1,A,,A,0.5,1\n2,IL2\n3,IL3\n1,Trip,,,0\n2,Closed,,,1\n50\n1\n1000,4\n"
-                     "01/02/2003,10:59:58.0\n01/02/2003,11:00:01.5\nASCII\n",
-                     "1,0,0\n2,1000,10\n3,2000,99999\n", "one\ntwo"});
+    const std::string path = WriteRecord(
+        {"S,1,1997\n5,2D,3A\n1,IL1,A,,A,0.5,1\n2,IL2,,,A,1\n3,IL3,,,A,1\n1,Trip,,,0\n2,Closed,,,1\n50\n1\n1000,4\n"
+         "01/02/2003,10:59:58.0\n01/02/2003,11:00:01.5\nASCII\n",
+         "1,0,0\n2,1000,10\n3,2000,99999\n", "one\ntwo"});
     ASSERT_TRUE(Open(path + ".cfg"));
 
     EXPECT_EQ(chart.Get<std::string>("Caption"), "S");
