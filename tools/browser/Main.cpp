@@ -15,8 +15,8 @@ constexpr char kUsage[] =
     "usage: browser [--activex | --recorder] [--snapshot FILE.png] [RECORD [--then RECORD]] [name=value ...]";
 constexpr CSize kPageSize{1100, 900};
 constexpr DWORD kLoadingTime = 300'000;
-constexpr DWORD kSettlingTime = 250;  // Toolbars update their buttons by timer.
-constexpr UINT kDismissInterval = 100;
+constexpr DWORD kSettlingTime = 250;  // The recorder's toolbar updates its buttons by timer.
+constexpr UINT kBoxInterval = 100;
 
 struct Options {
     enum class Page { Plugin, ViewerControl, Recorder } page = Page::Plugin;
@@ -57,17 +57,29 @@ Options ParseOptions(std::span<char*> arguments) {
     return options;
 }
 
-/// Nobody is there to answer while a picture is taken; what the boxes said is written out.
-void CALLBACK DismissMessageBoxes(HWND, UINT, UINT_PTR, DWORD) {
+/// The boxes that told something without asking: the viewer tells in one why it does not show a record.
+int g_reports = 0;
+/// Nobody is there to answer while a picture is taken.
+bool g_dismissBoxes = false;
+
+/// Counts the reports; while a picture is taken, writes out what the boxes said and answers them.
+void CALLBACK WatchBoxes(HWND, UINT, UINT_PTR, DWORD) {
     constexpr int kMessageTextId = 0xFFFF;
-    static std::set<HWND> s_told;
+    static std::set<HWND> s_seen;
     for (const HWND handle : WindowsOfThread()) {
         const CWindow box(handle);
-        if (!box.HasClass("#32770"))
+        const CWindow text = box.Item(kMessageTextId);
+        // A message box is set up before it is shown.
+        if (!box.HasClass("#32770") || !IsWindowVisible(handle) || (text.HasWindow() && text.GetText().empty()))
             continue;
-        if (s_told.insert(handle).second)
-            std::fprintf(stderr, "browser: told \"%s\"\n", box.Item(kMessageTextId).GetText().c_str());
-        box.Post(WM_COMMAND, box.Item(IDNO).HasWindow() ? IDNO : IDCANCEL);
+        const bool asks = box.Item(IDNO).HasWindow();
+        if (s_seen.insert(handle).second) {
+            g_reports += asks ? 0 : 1;
+            if (g_dismissBoxes)
+                std::fprintf(stderr, "browser: told \"%s\"\n", text.GetText().c_str());
+        }
+        if (g_dismissBoxes)
+            box.Post(WM_COMMAND, asks ? IDNO : IDCANCEL);
     }
 }
 
@@ -92,6 +104,18 @@ public:
     }
 
     IEmbedding& Embedding() const { return *m_embedding; }
+    /// Whether the page knows that the record that it asked for last will not be shown: the viewer told why in a box,
+    /// or nothing of the record arrived.
+    bool WasRefused() const {
+        return g_reports > m_reports ||
+               (m_plugin && dynamic_cast<CPluginInstance&>(*m_embedding).LostRequests() > m_lost);
+    }
+    /// From now on, WasRefused judges only what comes next.
+    void ForgetRefusals() {
+        m_reports = g_reports;
+        if (m_plugin)
+            m_lost = dynamic_cast<CPluginInstance&>(*m_embedding).LostRequests();
+    }
     bool IsClosed() const { return m_closed; }
 
 private:
@@ -110,20 +134,31 @@ private:
     std::optional<CPluginModule> m_plugin;
     std::unique_ptr<IEmbedding> m_embedding;
     bool m_closed = false;
+    int m_reports = 0;
+    int m_lost = 0;
 };
 
 void Run(const Options& options) {
     const COleSession ole;
-    if (!options.snapshot.empty())
-        SetTimer(nullptr, 0, kDismissInterval, DismissMessageBoxes);
-    const CBrowserWindow window(options);
+    g_dismissBoxes = !options.snapshot.empty();
+    SetTimer(nullptr, 0, kBoxInterval, WatchBoxes);
+    CBrowserWindow window(options);
     IEmbedding& embedding = window.Embedding();
+    // A record is shown once a user would see it so; the toolbar updates its buttons by timer, after the load.
     const auto load = [&] {
+        const ULONGLONG end = GetTickCount64() + kLoadingTime;
         std::ignore = PumpUntil([&] { return window.IsClosed() || !embedding.IsLoading(); }, kLoadingTime);
-        PumpFor(kSettlingTime);
+        const ULONGLONG now = GetTickCount64();
+        const DWORD left = now < end ? static_cast<DWORD>(end - now) : 0;
+        if (options.record.empty())
+            PumpFor(kSettlingTime);
+        else
+            std::ignore = PumpUntil(
+                [&] { return window.IsClosed() || window.WasRefused() || ShowsRecord(embedding.Window()); }, left);
     };
     load();
     if (!options.next.empty() && !window.IsClosed()) {
+        window.ForgetRefusals();
         ShowNext(embedding, ToUrl(options.next));
         load();
     }

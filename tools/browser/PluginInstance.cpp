@@ -78,6 +78,8 @@ void CPluginInstance::ServeNextRequest() {
         std::string().swap(got.content);
         reason = written && !got.failed ? NPRES_DONE : NPRES_NETWORK_ERR;
         stream.End(reason);
+    } else {
+        ++m_lost;
     }
     if (!m_queue.empty() && request.notifyData && m_module.Functions().urlnotify)
         m_module.Functions().urlnotify(&m_instance, request.url.c_str(), reason, request.notifyData);

@@ -31,6 +31,8 @@ public:
     /// the request ended, after its stream.
     void Request(const std::string& url, const char* target = nullptr, void* notifyData = nullptr);
     const std::vector<UrlRequest>& Requests() const { return m_requests; }
+    /// How many requests failed so that nothing of them arrived.
+    int LostRequests() const { return m_lost; }
 
     CWindow Window() const override { return m_window; }
     void Move(const CRect& rect) override;
@@ -62,6 +64,7 @@ private:
     CWindow m_window;
     NPWindow m_pluginWindow{};
     std::vector<UrlRequest> m_requests;
+    int m_lost = 0;
     std::deque<Queued> m_queue;
     std::unique_ptr<CDownload> m_download;
     std::optional<Transfer> m_fetched;  // The outcome for the first of the queue.

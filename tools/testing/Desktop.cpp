@@ -10,6 +10,17 @@ namespace {
 
 PopupWatcher* g_watcher = nullptr;
 
+constexpr int kMessageTextId = 0xFFFF;
+
+/// Whether a box is ready for the user: visible, and a message box's text is set. A message box with no text is
+/// never ready.
+bool IsComplete(CWindow box) {
+    if (!IsWindowVisible(box.Handle()))
+        return false;
+    const CWindow text = box.Item(kMessageTextId);
+    return !text.HasWindow() || !text.GetText().empty();
+}
+
 }  // namespace
 
 TestWindow::TestWindow(CSize size) {
@@ -71,13 +82,13 @@ PopupWatcher::~PopupWatcher() {
 void CALLBACK PopupWatcher::Poll(HWND, UINT, UINT_PTR, DWORD) {
     for (const HWND window : WindowsOfThread()) {
         PopupWatcher* chosen = nullptr;
-        bool seen = !IsWindowVisible(window);
+        bool seen = false;
         for (PopupWatcher* watcher = g_watcher; watcher; watcher = watcher->m_outer) {
             seen = seen || watcher->m_seen.contains(window);
             if (!chosen && CWindow(window).HasClass(watcher->m_className))
                 chosen = watcher;
         }
-        if (chosen && !seen) {
+        if (chosen && !seen && IsComplete(CWindow(window))) {
             chosen->m_seen.insert(window);
             ++chosen->m_count;
             chosen->m_handler(CWindow(window));
@@ -86,8 +97,7 @@ void CALLBACK PopupWatcher::Poll(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 std::string MessageText(CWindow box) {
-    constexpr int kTextId = 0xFFFF;
-    return box.Item(kTextId).GetText();
+    return box.Item(kMessageTextId).GetText();
 }
 
 std::string SnapshotFolder() {

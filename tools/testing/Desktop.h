@@ -33,7 +33,8 @@ void PressKey(CWindow window, int virtualKey);
 void PostCommand(CWindow window, int id);
 
 /// Stands in for the user in modal loops: calls the handler once for every dialog or message box that this thread
-/// shows. A watcher that starts later has the windows to itself until it ends.
+/// shows, once it is visible and a message box's text is set. A watcher that starts later has the windows to itself
+/// until it ends.
 class PopupWatcher {
 public:
     static constexpr char kDialogClass[] = "#32770";

@@ -10,21 +10,8 @@
 
 namespace {
 
-void Send(SOCKET client, std::string_view bytes) {
-    for (int sent = 0; !bytes.empty() && (sent = send(client, bytes.data(), CountOf(bytes), 0)) > 0;)
-        bytes.remove_prefix(sent);
-}
-
-/// The path of a request, without its first slash.
-std::string ReceiveName(SOCKET client) {
-    constexpr DWORD kPatience = 5000;
-    setsockopt(client, SOL_SOCKET, SO_RCVTIMEO, reinterpret_cast<const char*>(&kPatience), sizeof kPatience);
-    std::string request;
-    for (char c = 0; !request.ends_with("\r\n\r\n") && recv(client, &c, 1, 0) == 1;)
-        request += c;
-    const auto words = Split(request, ' ');
-    return words.size() > 1 && words[1].starts_with('/') ? std::string(words[1].substr(1)) : "";
-}
+/// How long a client may keep the server waiting before it is given up.
+constexpr ULONGLONG kPatience = 20000;
 
 /// `fields` are further header lines, each with its line end.
 std::string Head(const char* status, std::size_t length = 0, const std::string& fields = "") {
@@ -53,6 +40,8 @@ HttpServer::~HttpServer() {
     {
         const std::lock_guard lock(m_mutex);
         m_stopping = true;
+        for (const Socket client : m_clients)
+            shutdown(client, SD_BOTH);
     }
     m_released.notify_all();
     closesocket(m_listener);
@@ -83,39 +72,104 @@ bool HttpServer::WasAskedFor(const std::string& name) const {
 
 void HttpServer::Accept() {
     std::vector<std::jthread> answers;
-    for (SOCKET client; (client = accept(m_listener, nullptr, nullptr)) != INVALID_SOCKET;)
+    for (SOCKET client; (client = accept(m_listener, nullptr, nullptr)) != INVALID_SOCKET;) {
+        u_long nonBlocking = 1;
+        ioctlsocket(client, FIONBIO, &nonBlocking);
+        const std::lock_guard lock(m_mutex);
+        if (m_stopping) {
+            closesocket(client);
+            continue;
+        }
+        m_clients.insert(client);
         answers.emplace_back([this, client] { Answer(client); });
+    }
+}
+
+bool HttpServer::WaitFor(Socket client, bool writing) const {
+    constexpr long kGlance = 50'000;  // microseconds between looks at whether the server is stopping
+    const ULONGLONG end = GetTickCount64() + kPatience;
+    for (;;) {
+        {
+            const std::lock_guard lock(m_mutex);
+            if (m_stopping)
+                return false;
+        }
+        fd_set sockets;
+        FD_ZERO(&sockets);
+        FD_SET(client, &sockets);
+        fd_set failed = sockets;
+        timeval glance{0, kGlance};
+        const int ready = select(0, writing ? nullptr : &sockets, writing ? &sockets : nullptr, &failed, &glance);
+        if (ready != 0)
+            return ready > 0;
+        if (GetTickCount64() > end)
+            return false;
+    }
+}
+
+bool HttpServer::Send(Socket client, std::string_view bytes) const {
+    while (!bytes.empty()) {
+        const int sent = send(client, bytes.data(), CountOf(bytes), 0);
+        if (sent > 0)
+            bytes.remove_prefix(sent);
+        else if (sent == 0 || WSAGetLastError() != WSAEWOULDBLOCK || !WaitFor(client, true))
+            return false;
+    }
+    return true;
+}
+
+std::string HttpServer::ReceiveName(Socket client) const {
+    std::string request;
+    for (char c = 0; !request.ends_with("\r\n\r\n");) {
+        const int received = recv(client, &c, 1, 0);
+        if (received == 1)
+            request += c;
+        else if (received == 0 || WSAGetLastError() != WSAEWOULDBLOCK || !WaitFor(client, false))
+            break;
+    }
+    const auto words = Split(request, ' ');
+    return words.size() > 1 && words[1].starts_with('/') ? std::string(words[1].substr(1)) : "";
 }
 
 void HttpServer::Answer(Socket client) {
-    const ScopeExit hangUp([client] { closesocket(client); });
+    const ScopeExit hangUp([this, client] {
+        const std::lock_guard lock(m_mutex);
+        m_clients.erase(client);
+        closesocket(client);
+    });
     const std::string name = ReceiveName(client);
     std::unique_lock lock(m_mutex);
     if (!m_files.contains(name)) {
+        lock.unlock();
         const std::string page = "<html><body>No such file</body></html>";
-        return Send(client, Head("404 Not Found", page.size()) + page);
+        Send(client, Head("404 Not Found", page.size()) + page);
+        return;
     }
     m_files[name].asked = true;
     const File file = m_files[name];
     lock.unlock();
 
-    if (file.delivery == Delivery::Moved)
-        return Send(client, Head("302 Found", 0, "Location: " + file.content + "\r\nContent-Length: 0\r\n"));
+    if (file.delivery == Delivery::Moved) {
+        Send(client, Head("302 Found", 0, "Location: " + file.content + "\r\nContent-Length: 0\r\n"));
+        return;
+    }
     if (file.delivery == Delivery::Slow) {
         constexpr std::size_t kPieces = 20;
         const std::size_t piece = file.content.size() / kPieces + 1;
-        Send(client, Head("200 OK"));
-        for (std::size_t at = 0; at < file.content.size(); at += piece, Sleep(10))
-            Send(client, file.content.substr(at, piece));
+        bool going = Send(client, Head("200 OK"));
+        for (std::size_t at = 0; going && at < file.content.size(); at += piece, Sleep(10))
+            going = Send(client, file.content.substr(at, piece));
         return;
     }
 
     const std::size_t half = file.content.size() / 2;
-    Send(client, Head("200 OK", file.content.size()) + file.content.substr(0, half));
-    if (file.delivery == Delivery::BrokenOff)
+    if (!Send(client, Head("200 OK", file.content.size()) + file.content.substr(0, half)) ||
+        file.delivery == Delivery::BrokenOff)
         return;
     lock.lock();
     m_released.wait(lock, [&] { return m_stopping || m_files[name].delivery != Delivery::Held; });
+    if (m_stopping)
+        return;
     lock.unlock();
     Send(client, file.content.substr(half));
 }

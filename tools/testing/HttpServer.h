@@ -3,11 +3,14 @@
 #include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
-/// A web server on 127.0.0.1. What it does not have, it answers with 404 and an error page.
+/// A web server on 127.0.0.1. What it does not have, it answers with 404 and an error page. A client that stops reading
+/// or writing is given up after a while, and the destructor hangs up on every client that is still connected.
 class HttpServer {
 public:
     enum class Delivery {
@@ -38,6 +41,12 @@ private:
 
     void Accept();
     void Answer(Socket client);
+    /// Waits until the socket may be read or written, for at most the server's patience. False once it is stopping.
+    bool WaitFor(Socket client, bool writing) const;
+    /// False when the client went away or stopped reading.
+    bool Send(Socket client, std::string_view bytes) const;
+    /// The path of a request, without its first slash.
+    std::string ReceiveName(Socket client) const;
 
     Socket m_listener;
     int m_port = 0;
@@ -45,5 +54,6 @@ private:
     std::condition_variable m_released;
     std::map<std::string, File> m_files;
     bool m_stopping = false;
+    std::set<Socket> m_clients;  ///< Connected, and not yet closed.
     std::thread m_acceptor;
 };
