@@ -143,9 +143,11 @@ protected:
     }
 
     /// Until the downloads end, and long enough for what a refused URL would still bring.
-    static void Settle(const IEmbedding& viewer) {
-        WaitUntilLoaded(viewer);
+    [[nodiscard]] static bool Settle(const IEmbedding& viewer) {
+        if (!WaitUntilLoaded(viewer))
+            return false;
         PumpFor(300);
+        return true;
     }
 
     /// Whether the file of records was read since the last call.
@@ -173,7 +175,7 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
               {{"ZTF", nested("x.ztf")}},
               {{"CFG", nested("x.cfg")}, {"DAT", nested("x.dat")}, {"HDR", nested("x.hdr")}}}) {
             const auto page = PageWith(parameters);
-            Settle(*page);
+            ASSERT_TRUE(Settle(*page));
             EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << parameters.front().second;
             EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
             EXPECT_FALSE(StoreWasRead()) << parameters.front().second;
@@ -185,13 +187,13 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
             page->Script().Put(property, nested(name));
             EXPECT_EQ(page->Script().Get<std::string>(property), nested(name));
         }
-        Settle(*page);
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << form;
         EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
         EXPECT_FALSE(StoreWasRead()) << form;
 
         page->Script().Put("SRC", "fault.dcf");
-        Settle(*page);
+        ASSERT_TRUE(WaitUntilShown(*page));
         EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << form;
     }
 
@@ -217,7 +219,7 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
           std::string("about:x.dcf"), " mk:@MSITStore:" + m_store + "::/x.dcf", "MS-ITS:" + m_store + "::/x.dcf",
           "\tits:" + m_store + "::/x.dcf"}) {
         page->Script().Put("SRC", refused);
-        Settle(*page);
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused;
     }
     EXPECT_FALSE(StoreWasRead());
@@ -225,7 +227,7 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("fault.ztf")}) {
         const auto other = PageWith({{fetched.ends_with(".ztf") ? "ZTF" : "SRC", fetched}});
-        Settle(*other);
+        ASSERT_TRUE(WaitUntilShown(*other)) << fetched;
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
     }
 }
@@ -243,7 +245,7 @@ TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
             m_told.clear();
             page->Script().Put("SRC",
                                moved ? m_server.Add("moved.dcf", refused, HttpServer::Delivery::Moved) : refused);
-            Settle(*page);
+            ASSERT_TRUE(Settle(*page));
             EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused << moved;
             EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << refused << moved;
         }
@@ -252,7 +254,7 @@ TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("/fault.dcf")}) {
         const auto other = PageWith({{"SRC", m_server.Add("moved.dcf", fetched, HttpServer::Delivery::Moved)}});
-        Settle(*other);
+        ASSERT_TRUE(WaitUntilShown(*other)) << fetched;
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
     }
 }
