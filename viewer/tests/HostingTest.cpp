@@ -75,7 +75,7 @@ TEST(TwoViewers, EachShowsItsOwnRecordAndEitherCanCloseFirst) {
         staying.ChooseSignal(1, 1);
         viewers[closed].Command(ID_SHOW_PRIMARY_VALUES);
         viewers[closed].Close();
-        TestViewer::Settle();
+        staying.Settle();
 
         EXPECT_EQ(staying.Row(1).back(), "10.000 V") << "the choice of primary values holds for both";
         staying.Command(ID_SHOW_SECONDARY_VALUES);
@@ -90,7 +90,7 @@ TEST(ClosingPage, EndsTheViewerUnderADialog) {
     for (const int command : {ID_OPEN_COMTRADE, ID_SAVE_COMTRADE, ID_FILE_PRINT}) {
         TestViewer viewer;
         ASSERT_TRUE(viewer.Show(MakeEarthFault()));
-        TestViewer::Settle();
+        viewer.Settle();
         const PopupWatcher dialogs([&](CWindow dialog) {
             viewer.Close();
             if (command == ID_FILE_PRINT)
@@ -109,7 +109,7 @@ TEST(ClosingPage, EndsTheViewerUnderAMenu) {
     for (const bool onChart : {false, true}) {
         TestViewer viewer;
         ASSERT_TRUE(viewer.Show(MakeEarthFault()));
-        TestViewer::Settle();
+        viewer.Settle();
         const PopupWatcher menus(
             [&](CWindow) {
                 viewer.Close();
@@ -122,7 +122,7 @@ TEST(ClosingPage, EndsTheViewerUnderAMenu) {
         } else {
             SendMouse(viewer.ToolBar(), WM_LBUTTONDOWN, viewer.ToolBar().GetButtonRect(ID_OPTIMIZE).Center());
         }
-        EXPECT_TRUE(PumpUntil([&] { return menus.Count() == 1; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return menus.Count() == 1; }));
     }
 }
 
