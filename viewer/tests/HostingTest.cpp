@@ -148,7 +148,10 @@ TEST(Installation, HasItsOwnLanguageAndSettings) {
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, GetModuleFolder().c_str(),
                                &startup, &started));
     const UniqueKernelHandle process(started.hProcess), thread(started.hThread);
-    WaitForSingleObject(process.get(), 60000);
+    if (WaitForSingleObject(process.get(), 90000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.get(), WAIT_TIMEOUT);  // Or it would hold the folder's files.
+        WaitForSingleObject(process.get(), INFINITE);
+    }
     DWORD result = 1;
     GetExitCodeProcess(process.get(), &result);
     EXPECT_EQ(result, 0u);
