@@ -52,7 +52,16 @@ TEST_F(Hosting, OutlivesItsWindow) {
     Frame().Invalidate(true);
 }
 
-TEST_F(Hosting, AMissingChartIsReportedOnce) {
+// The viewer reports a missing chart once in its process, so the test runs in a process of its own, each time.
+TEST(MissingChart, IsReportedOnceInAProcess) {
+    const ProgramResult result = RunProgram('"' + GetModulePath() +
+                                            "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
+                                            "--gtest_filter=Hosting.DISABLED_AMissingChartIsReportedOnce");
+    EXPECT_EQ(result.exitCode, 0u) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr("[  PASSED  ] 1 test."));
+}
+
+TEST_F(Hosting, DISABLED_AMissingChartIsReportedOnce) {
     const ScopedBrokenClass noChart(kChartClassId);
     const PopupWatcher boxes([](CWindow box) {
         EXPECT_EQ(MessageText(box), "The ZYNChart is not registered.\nPlease reinstall this PlugIn.");
