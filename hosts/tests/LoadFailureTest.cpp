@@ -49,7 +49,7 @@ protected:
 TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
     const CPluginModule module(GetModuleFolder(), kViewerMimeType);
     const auto instance = EmbedPlugin(module, m_server.UrlOf("fault.cfg"), {}, m_page);
-    WaitUntilLoaded(*instance);
+    ASSERT_TRUE(WaitUntilShown(*instance));
     ExpectTheFault(instance->Window(), "first");
 
     const std::pair<const char*, std::vector<std::string>> cases[] = {
@@ -62,7 +62,7 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
     for (const auto& [name, told] : cases) {
         m_told.clear();
         ShowNext(*instance, m_server.UrlOf(name));
-        WaitUntilLoaded(*instance);
+        ASSERT_TRUE(WaitUntilLoaded(*instance)) << name;
         EXPECT_EQ(m_told, told) << name;
         ExpectTheFault(instance->Window(), name);
     }
@@ -72,7 +72,7 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
     CPluginStream cfg(*instance, m_server.UrlOf("cut.cfg"), m_files.cfg.size());
     EXPECT_TRUE(cfg.Write(m_files.cfg));
     cfg.End(NPRES_DONE);
-    WaitUntilLoaded(*instance);
+    ASSERT_TRUE(WaitUntilLoaded(*instance));
     EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded});
     EXPECT_FALSE(m_server.WasAskedFor("cut.hdr"));
     ExpectTheFault(instance->Window(), "cut.dat");
@@ -105,8 +105,11 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
 }
 
 TEST_F(LoadFailure, TheControlTellsEachRecordOnceAndKeepsTheOneShown) {
-    const auto control = EmbedViewerControl(m_server.UrlOf("fault.cfg"), {}, m_page);
-    WaitUntilLoaded(*control);
+    const auto control = EmbedHeaderOnly();
+    ASSERT_TRUE(WaitUntilLoaded(*control));
+    control->Script().Put("CFG", "fault.cfg");
+    control->Script().Put("DAT", "fault.dat");
+    ASSERT_TRUE(WaitUntilShown(*control));
     ExpectTheFault(control->Window(), "first");
 
     struct Case {
@@ -124,7 +127,7 @@ TEST_F(LoadFailure, TheControlTellsEachRecordOnceAndKeepsTheOneShown) {
         m_told.clear();
         for (const auto& [name, value] : files)
             control->Script().Put(name.c_str(), value);
-        WaitUntilLoaded(*control);
+        ASSERT_TRUE(WaitUntilLoaded(*control)) << what;
         PumpFor(200);
         EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded}) << what;
         ExpectTheFault(control->Window(), what);
@@ -133,7 +136,7 @@ TEST_F(LoadFailure, TheControlTellsEachRecordOnceAndKeepsTheOneShown) {
     // A set may have no header text.
     m_told.clear();
     control->Script().Put("HDR", "missing.hdr");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilLoaded(*control));
     PumpFor(200);
     EXPECT_TRUE(m_told.empty());
 }
@@ -155,8 +158,7 @@ TEST_F(LoadFailure, APageScriptIsToldOfARefusedRecord) {
 // The stand-in browser counts no record as shown whose chart is empty, though the viewer holds one and would save it.
 TEST_F(LoadFailure, AnEmptyChartIsNoRecordShown) {
     const auto control = EmbedViewerControl(m_server.UrlOf("fault.dcf"), {}, m_page);
-    WaitUntilLoaded(*control);
-    ASSERT_TRUE(ShowsRecord(control->Window()));
+    ASSERT_TRUE(WaitUntilShown(*control));
     const CDispatchDriver chart = FindControl(control->Window());
     chart.Put("NumDiagrams", 0);
     EXPECT_FALSE(ShowsRecord(control->Window()));

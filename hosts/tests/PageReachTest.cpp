@@ -162,9 +162,11 @@ protected:
     }
 
     /// Until the downloads end, and long enough for what a refused URL would still bring.
-    static void Settle(const IEmbedding& viewer) {
-        WaitUntilLoaded(viewer);
+    [[nodiscard]] static bool Settle(const IEmbedding& viewer) {
+        if (!WaitUntilLoaded(viewer))
+            return false;
         PumpFor(300);
+        return true;
     }
 
     /// Whether the file of records was read since the last call.
@@ -192,7 +194,7 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
               {{"ZTF", nested("x.ztf")}},
               {{"CFG", nested("x.cfg")}, {"DAT", nested("x.dat")}, {"HDR", nested("x.hdr")}}}) {
             const auto page = PageWith(parameters);
-            Settle(*page);
+            ASSERT_TRUE(Settle(*page));
             EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << parameters.front().second;
             EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
             EXPECT_FALSE(StoreWasRead()) << parameters.front().second;
@@ -204,13 +206,13 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
             page->Script().Put(property, nested(name));
             EXPECT_EQ(page->Script().Get<std::string>(property), nested(name));
         }
-        Settle(*page);
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << form;
         EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
         EXPECT_FALSE(StoreWasRead()) << form;
 
         page->Script().Put("SRC", "fault.dcf");
-        Settle(*page);
+        ASSERT_TRUE(WaitUntilShown(*page));
         EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << form;
 
         // A help file on a server is a page of the Internet too, and fetches only the network's schemes.
@@ -250,7 +252,7 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
           "\xE3\x80\x80ms-its:" + m_store + "::/x.dcf", "\x01its:" + m_store + "::/x.dcf", "\xA0" + ToUrl(local),
           std::string("\xA0javascript:'x.dcf'")}) {
         page->Script().Put("SRC", refused);
-        Settle(*page);
+        ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused;
     }
     EXPECT_FALSE(StoreWasRead());
@@ -259,7 +261,7 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("fault.ztf")}) {
         const auto other = PageWith({{fetched.ends_with(".ztf") ? "ZTF" : "SRC", fetched}});
-        Settle(*other);
+        ASSERT_TRUE(WaitUntilShown(*other)) << fetched;
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
     }
 }
@@ -308,7 +310,7 @@ TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
             m_told.clear();
             page->Script().Put("SRC",
                                moved ? m_server.Add("moved.dcf", refused, HttpServer::Delivery::Moved) : refused);
-            Settle(*page);
+            ASSERT_TRUE(Settle(*page));
             EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused << moved;
             EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << refused << moved;
         }
@@ -317,7 +319,7 @@ TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("/fault.dcf")}) {
         const auto other = PageWith({{"SRC", m_server.Add("moved.dcf", fetched, HttpServer::Delivery::Moved)}});
-        Settle(*other);
+        ASSERT_TRUE(WaitUntilShown(*other)) << fetched;
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
     }
 }

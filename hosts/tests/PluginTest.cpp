@@ -35,7 +35,7 @@ TEST_F(Plugin, ShowsEachFormat) {
     m_server.Add("slow.dcf", m_dcf, Slow);
     for (const char* name : {"fault.cfg", "fault.dcf", "fault.ztf", "slow.dcf"}) {
         const auto instance = EmbedPlugin(m_module, m_server.UrlOf(name), {}, m_page);
-        WaitUntilLoaded(*instance);
+        ASSERT_TRUE(WaitUntilShown(*instance)) << name;
         EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent()) << name;
         DestroyWindow(instance->Window().Handle());
     }
@@ -153,7 +153,7 @@ TEST_F(Plugin, ShowsNothingOfADownloadThatBrokeOff) {
     for (const auto delivery : {Whole, BrokenOff}) {
         m_server.Add("fault.dat", dat, delivery);
         const auto instance = EmbedPlugin(m_module, m_server.UrlOf("fault.cfg"), {}, m_page);
-        WaitUntilLoaded(*instance);
+        ASSERT_TRUE(delivery == Whole ? WaitUntilShown(*instance) : WaitUntilLoaded(*instance));
         if (delivery == Whole)
             EXPECT_THAT(PeakShown(instance->Window()), IsTheFaultCurrent());
         else
@@ -192,7 +192,21 @@ TEST_F(Plugin, FollowsTheWindowAndGivesItBackInTheMiddleOfAStream) {
     EXPECT_EQ(GetWindowLongPtrA(window.Handle(), GWLP_WNDPROC), GetClassLongPtrA(window.Handle(), GCLP_WNDPROC));
 }
 
-TEST_F(Plugin, OffersAnUpdateOnce) {
+// The module offers its update and reports a missing chart once in its process, so these tests run in a process of
+// their own, each time.
+TEST(PluginProcess, RunsTheTestsOfWhatTheModuleTellsOnce) {
+    for (const char* test :
+         {"OffersAnUpdateOnce", "MayBeDestroyedWhileItReportsAMissingChart", "MayBeDestroyedUnderTheUpdatePrompt"}) {
+        const ProgramResult result = RunProgram('"' + GetModulePath() +
+                                                "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
+                                                "--gtest_filter=Plugin.DISABLED_" +
+                                                test);
+        EXPECT_EQ(result.exitCode, 0u) << test << '\n' << result.output;
+        EXPECT_THAT(result.output, HasSubstr("[  PASSED  ] 1 test.")) << test;
+    }
+}
+
+TEST_F(Plugin, DISABLED_OffersAnUpdateOnce) {
     std::string message;
     const PopupWatcher user([&](CWindow box) {
         message = MessageText(box);
@@ -227,7 +241,7 @@ TEST_F(Plugin, MayBeDestroyedUnderAnArchivesErrorBox) {
     }
 }
 
-TEST_F(Plugin, MayBeDestroyedWhileItReportsAMissingChart) {
+TEST_F(Plugin, DISABLED_MayBeDestroyedWhileItReportsAMissingChart) {
     const ScopedBrokenClass noChart(kChartClassId);
     CPluginInstance instance(m_module, {});
     const PopupWatcher user([&](CWindow box) {
@@ -239,21 +253,15 @@ TEST_F(Plugin, MayBeDestroyedWhileItReportsAMissingChart) {
     EXPECT_EQ(user.Count(), 1);
 }
 
-TEST_F(Plugin, MayBeDestroyedUnderTheUpdatePrompt) {
-    // A module asks only once, so this takes a copy.
-    const std::string folder = GetModuleFolder() + "plugins\\";
-    CreateDirectoryA(folder.c_str(), nullptr);
-    ASSERT_TRUE(CopyFileA((GetModuleFolder() + "NPVelda.dll").c_str(), (folder + "NPCopy.dll").c_str(), FALSE));
-    const CPluginModule module(folder, kViewerMimeType);
-
+TEST_F(Plugin, DISABLED_MayBeDestroyedUnderTheUpdatePrompt) {
     NPP_t instance{};  // The browser's part is missing, so a request for the update page would crash.
     const PopupWatcher user([&](CWindow box) {
-        EXPECT_EQ(module.Functions().destroy(&instance, nullptr), NPERR_NO_ERROR);
+        EXPECT_EQ(m_module.Functions().destroy(&instance, nullptr), NPERR_NO_ERROR);
         PostCommand(box, IDYES);
     });
     char version[] = "version", page[] = "updatepage", value[] = "9";
     char *names[] = {version, page}, *values[] = {value, value};
-    module.Functions().newp(nullptr, &instance, NP_EMBED, 2, names, values, nullptr);
+    m_module.Functions().newp(nullptr, &instance, NP_EMBED, 2, names, values, nullptr);
     EXPECT_EQ(user.Count(), 1);
     EXPECT_EQ(instance.pdata, nullptr);
 }

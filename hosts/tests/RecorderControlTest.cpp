@@ -9,6 +9,7 @@
 #include "tools/browser/Pages.h"
 #include "tools/testing/Automation.h"
 #include "tools/testing/TestPrinter.h"
+#include "viewer/tests/ToolBarPoll.h"
 
 namespace {
 
@@ -41,9 +42,11 @@ protected:
     CDispatchDriver Diagram(int index) const { return FindControl(Window()).Call<CDispatchDriver>("Diagram", index); }
     CWindow Window() const { return m_host.Window(); }
 
+    CWindow ToolBar() const { return FindDescendant(Window(), TOOLBARCLASSNAMEA); }
+    /// As the toolbar shows it after its next poll.
     bool IsEnabled(int button) const {
-        PumpFor(120);
-        return FindDescendant(Window(), TOOLBARCLASSNAMEA).Send(TB_ISBUTTONENABLED, button);
+        EXPECT_TRUE(WaitForPoll(ToolBar()));
+        return ToolBar().Send(TB_ISBUTTONENABLED, button);
     }
 
     AtlHost m_host{kRecorderProgId};
@@ -81,15 +84,16 @@ TEST_F(Recorder, APointNeitherFlickersNorScrolls) {
         for (const int time : {id, id + 12})
             m_script.Call("AddData", id, time, time / 12);
     }
-    PumpFor(120);
+    ASSERT_TRUE(WaitForPoll(ToolBar()));
     FindControlWindow(Window()).Send(WM_VSCROLL, SB_PAGEDOWN);
     for (const UINT message : {WM_HSCROLL, WM_VSCROLL})
         GridIn(Window()).Send(message, SB_LINEDOWN);
-    PumpFor(120);
+    ASSERT_TRUE(WaitForPoll(ToolBar()));
     const CPicture before(Window());
     SaveSnapshot(before, "recorder-scrolled");
 
     static std::vector<UINT> drawn;
+    drawn.clear();  // Of an earlier repeat.
     const HOOKPROC note = [](int code, WPARAM wParam, LPARAM lParam) CALLBACK {
         const CWPSTRUCT& sent = *reinterpret_cast<CWPSTRUCT*>(lParam);
         // The chart is asked to erase, and does not.
@@ -98,11 +102,12 @@ TEST_F(Recorder, APointNeitherFlickersNorScrolls) {
             drawn.push_back(sent.message);
         return CallNextHookEx(nullptr, code, wParam, lParam);
     };
-    const HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, note, nullptr, GetCurrentThreadId());
+    Unique<HHOOK> hook(SetWindowsHookExA(WH_CALLWNDPROC, note, nullptr, GetCurrentThreadId()));
     m_script.Call("AddData", 99, 5, 0);
     EXPECT_THAT(drawn, ElementsAre()) << "half a rebuild is never shown";
+    EXPECT_TRUE(WaitForPoll(ToolBar()));
     PumpFor(120);
-    UnhookWindowsHookEx(hook);
+    hook = nullptr;
     EXPECT_THAT(drawn, ElementsAre()) << "nothing is erased";
     EXPECT_TRUE(CPicture(Window()) == before);
 }
@@ -176,7 +181,7 @@ TEST_F(Recorder, AnInfiniteValueLeavesTheOtherCurvesOfItsGroupInView) {
         recorder.AddData(big, 0.1, -2147483649);
         recorder.AddData(big, 0.2, 2147483648);)",
                               "recorder", m_script));
-    PumpFor(120);
+    EXPECT_TRUE(WaitForPoll(ToolBar()));
     SaveSnapshot(CPicture(Window()), "recorder-infinity");
     const CDispatchDriver axis = Diagram(0).Call<CDispatchDriver>("YAxis", 0);
     EXPECT_THAT(axis.Get<double>("Begin"), testing::AllOf(testing::Le(-399), testing::Ge(-500)));
@@ -221,7 +226,7 @@ TEST_F(Recorder, TwoHaveTheirOwnSignalsAndOnePrints) {
         const TestWindow page({1000, 800});
         const auto other = EmbedRecorder(page);
         EXPECT_EQ(TableIn(other->Window()).size(), 5u);
-        PumpFor(120);
+        EXPECT_TRUE(WaitForPoll(FindDescendant(other->Window(), TOOLBARCLASSNAMEA)));
         SaveSnapshot(CPicture(other->Window()), "recorder");
 
         const TestPrinter printer("recorder");

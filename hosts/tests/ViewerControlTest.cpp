@@ -26,7 +26,7 @@ TEST_F(ViewerControl, ShowsEachFormat) {
         const auto control = Embed(name);
         const EventLog events(control->Script());
         EXPECT_EQ(control->Script().Get<int>("ReadyState"), 1);
-        WaitUntilLoaded(*control);
+        ASSERT_TRUE(WaitUntilShown(*control)) << name;
         EXPECT_THAT(PeakShown(control->Window()), IsTheFaultCurrent()) << name;
         EXPECT_EQ(events.Events(), (std::vector<EventLog::Event>{{DISPID_READYSTATECHANGE, {"4"}}}));
     }
@@ -35,13 +35,16 @@ TEST_F(ViewerControl, ShowsEachFormat) {
 TEST_F(ViewerControl, WaitsForBothFilesOfAPairInEitherOrder) {
     for (const auto& [late, content] : {std::pair{"fault.cfg", m_files.cfg}, {"fault.dat", m_files.dat}}) {
         m_server.Add(late, content, Held);
-        const auto control = Embed("fault.cfg");
-        ASSERT_TRUE(PumpUntil([&] { return control->Script().Get<int>("ReadyState") == 4; }));
+        const auto control = EmbedHeaderOnly();
+        ASSERT_TRUE(WaitUntilLoaded(*control));
+        control->Script().Put("CFG", "fault.cfg");
+        control->Script().Put("DAT", "fault.dat");
+        ASSERT_TRUE(PumpUntil([&] { return m_server.WasAskedFor(late); }));
         PumpFor(300);
         EXPECT_EQ(PeakShown(control->Window()), std::nullopt);
 
         m_server.Release(late);
-        WaitUntilLoaded(*control);
+        ASSERT_TRUE(WaitUntilShown(*control)) << late;
         EXPECT_THAT(PeakShown(control->Window()), IsTheFaultCurrent()) << late;
         EXPECT_THAT(InformationIn(control->Window()), HasSubstr(HeaderLine()));
     }
@@ -52,12 +55,12 @@ TEST_F(ViewerControl, ALateHeaderWaitsForTheNextPair) {
     const auto control = Embed("fault.cfg");
     ASSERT_TRUE(PumpUntil([&] { return PeakShown(control->Window()).has_value(); }));
     m_server.Release("fault.hdr");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilShown(*control));
     EXPECT_THAT(InformationIn(control->Window()), Not(HasSubstr(HeaderLine())));
 
     control->Script().Put("CFG", "fault.cfg");
     control->Script().Put("DAT", "fault.dat");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilShown(*control));
     EXPECT_THAT(InformationIn(control->Window()), HasSubstr(HeaderLine()));
 }
 
@@ -65,7 +68,7 @@ TEST_F(ViewerControl, NeverPairsAFileThatThePageHasReplaced) {
     m_server.Add("old.cfg", WriteComtrade(MakeEarthFault({.sections = {{1000, 600}}})).cfg);
     m_server.Add("fault.cfg", m_files.cfg, Held);
     const auto control = Embed("old.cfg");  // Its data file is missing.
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilLoaded(*control));
 
     control->Script().Put("CFG", "fault.cfg");
     control->Script().Put("DAT", "fault.dat");
@@ -73,21 +76,21 @@ TEST_F(ViewerControl, NeverPairsAFileThatThePageHasReplaced) {
     PumpFor(300);
     EXPECT_EQ(PeakShown(control->Window()), std::nullopt);
     m_server.Release("fault.cfg");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilShown(*control));
     EXPECT_THAT(InformationIn(control->Window()), HasSubstr("2000 Hz"));
 }
 
 TEST_F(ViewerControl, APairThatFailsLeavesTheHeaderToo) {
     m_server.Add("bad.cfg", "nonsense");
     const auto control = Embed("fault.cfg");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilShown(*control));
     const std::string before = InformationIn(control->Window());
     m_server.Add("other.hdr", "Of another record");
     control->Script().Put("HDR", "other.hdr");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilLoaded(*control));
     control->Script().Put("CFG", "bad.cfg");
     control->Script().Put("DAT", "fault.dat");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilLoaded(*control));
     EXPECT_EQ(InformationIn(control->Window()), before);
     EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."});
 }
@@ -106,7 +109,7 @@ TEST_F(ViewerControl, ShowsNothingOfAFailedDownload) {
     m_server.Add("fault.dat", m_files.dat, BrokenOff);
     for (const auto& [name, readyState] : {std::pair{"fault.cfg", 4}, {"missing.dcf", 1}}) {
         const auto control = Embed(name);
-        WaitUntilLoaded(*control);
+        ASSERT_TRUE(WaitUntilLoaded(*control)) << name;
         EXPECT_EQ(PeakShown(control->Window()), std::nullopt) << name;
         EXPECT_EQ(control->Script().Get<int>("ReadyState"), readyState);
         EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << name;
@@ -123,7 +126,7 @@ TEST_F(ViewerControl, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
     m_server.Add("large.cfg", files.cfg);
     m_server.Add("large.dat", files.dat);
     const auto control = Embed("fault.dcf");
-    WaitUntilLoaded(*control);
+    ASSERT_TRUE(WaitUntilShown(*control));
     std::vector<std::string> told;
     const PopupWatcher user([&](CWindow box) {
         told.push_back(box.GetText() + ": " + MessageText(box));
@@ -139,7 +142,7 @@ TEST_F(ViewerControl, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
                 control->Script().Put(property, name);
             EXPECT_TRUE(PumpUntil([&] { return !told.empty(); })) << paths.back().second;
         }
-        WaitUntilLoaded(*control);
+        ASSERT_TRUE(WaitUntilLoaded(*control));
         EXPECT_THAT(told,
                     testing::ElementsAre(testing::EndsWith("Velda PlugIn - Error: The record could not be loaded.")));
         EXPECT_THAT(PeakShown(control->Window()), IsTheFaultCurrent()) << paths.back().second;
@@ -213,19 +216,19 @@ TEST_F(ViewerControl, APageReachesNothingOfAMoreTrustedZone) {
     const std::string local = ToUrl(folder / "local.dcf");
 
     const auto internetPage = Embed("missing.dcf");
-    WaitUntilLoaded(*internetPage);
+    ASSERT_TRUE(WaitUntilLoaded(*internetPage));
     internetPage->Script().Put("SRC", local);
-    WaitUntilLoaded(*internetPage);
+    ASSERT_TRUE(WaitUntilLoaded(*internetPage));
     PumpFor(300);
     EXPECT_EQ(PeakShown(internetPage->Window()), std::nullopt);
     EXPECT_EQ(internetPage->Script().Get<int>("ReadyState"), 1);
     internetPage->Script().Put("SRC", "fault.dcf");
-    WaitUntilLoaded(*internetPage);
+    ASSERT_TRUE(WaitUntilShown(*internetPage));
     EXPECT_THAT(PeakShown(internetPage->Window()), IsTheFaultCurrent());
 
     // A page on this machine, and an application, whose container names no page.
     const auto localPage = EmbedViewerControl(ToUrl(folder / "page.html"), {{"SRC", local}}, m_page);
-    WaitUntilLoaded(*localPage);
+    ASSERT_TRUE(WaitUntilShown(*localPage));
     EXPECT_THAT(PeakShown(localPage->Window()), IsTheFaultCurrent());
     const AtlHost application(kViewerProgId);
     application.Control().Put("SRC", local);

@@ -21,9 +21,27 @@ protected:
         m_server.Add("fault.ztf", WriteZtf(m_files));
     }
 
-    static void WaitUntilLoaded(const IEmbedding& viewer) {
-        ASSERT_TRUE(PumpUntil([&] { return !viewer.IsLoading(); }));
+    /// Until the downloads have ended and the viewer has been handed what they brought, with its message boxes
+    /// answered. False when the time ran out first.
+    [[nodiscard]] static bool WaitUntilLoaded(const IEmbedding& viewer) {
+        if (!PumpUntil([&] { return !viewer.IsLoading(); }))
+            return false;
+        // The control takes the files when it next draws, which it asked for when the last one came: that is in the
+        // queue already.
         PumpMessages();
+        return true;
+    }
+
+    /// Until it has loaded and shows a record, which its toolbar tells only at its next poll.
+    [[nodiscard]] static bool WaitUntilShown(const IEmbedding& viewer) {
+        return WaitUntilLoaded(viewer) && PumpUntil([&] { return ShowsRecord(viewer.Window()); });
+    }
+
+    /// A control that has been given the fault's header text, and no pair yet: a header text that comes after its
+    /// pair waits for the next one, so a test that looks for it names the pair once this has loaded.
+    std::unique_ptr<CEmbeddedControl> EmbedHeaderOnly() const {
+        return std::make_unique<CEmbeddedControl>(kViewerProgId, PageParameters{{"HDR", "fault.hdr"}},
+                                                  m_server.UrlOf("page.html"), m_page.Handle(), m_page.GetClientRect());
     }
 
     /// The highest value of the first current in the viewer's chart; none without one.

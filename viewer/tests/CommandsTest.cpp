@@ -40,7 +40,7 @@ protected:
             PopupWatcher::kMenuClass);
         SendMouse(ChartWindow(), WM_RBUTTONDOWN, point, MK_RBUTTON);
         SendMouse(ChartWindow(), WM_RBUTTONUP, point);
-        EXPECT_TRUE(PumpUntil([&] { return menus.Count() == 1; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return menus.Count() == 1; }));
     }
 
     /// In hundredths of a millimetre.

@@ -52,7 +52,16 @@ TEST_F(Hosting, OutlivesItsWindow) {
     Frame().Invalidate(true);
 }
 
-TEST_F(Hosting, AMissingChartIsReportedOnce) {
+// The viewer reports a missing chart once in its process, so the test runs in a process of its own, each time.
+TEST(MissingChart, IsReportedOnceInAProcess) {
+    const ProgramResult result = RunProgram('"' + GetModulePath() +
+                                            "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
+                                            "--gtest_filter=Hosting.DISABLED_AMissingChartIsReportedOnce");
+    EXPECT_EQ(result.exitCode, 0u) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr("[  PASSED  ] 1 test."));
+}
+
+TEST_F(Hosting, DISABLED_AMissingChartIsReportedOnce) {
     const ScopedBrokenClass noChart(kChartClassId);
     const PopupWatcher boxes([](CWindow box) {
         EXPECT_EQ(MessageText(box), "The ZYNChart is not registered.\nPlease reinstall this PlugIn.");
@@ -75,7 +84,7 @@ TEST(TwoViewers, EachShowsItsOwnRecordAndEitherCanCloseFirst) {
         staying.ChooseSignal(1, 1);
         viewers[closed].Command(ID_SHOW_PRIMARY_VALUES);
         viewers[closed].Close();
-        TestViewer::Settle();
+        staying.Settle();
 
         EXPECT_EQ(staying.Row(1).back(), "10.000 V") << "the choice of primary values holds for both";
         staying.Command(ID_SHOW_SECONDARY_VALUES);
@@ -90,7 +99,7 @@ TEST(ClosingPage, EndsTheViewerUnderADialog) {
     for (const int command : {ID_OPEN_COMTRADE, ID_SAVE_COMTRADE, ID_FILE_PRINT}) {
         TestViewer viewer;
         ASSERT_TRUE(viewer.Show(MakeEarthFault()));
-        TestViewer::Settle();
+        viewer.Settle();
         const PopupWatcher dialogs([&](CWindow dialog) {
             viewer.Close();
             if (command == ID_FILE_PRINT)
@@ -109,7 +118,7 @@ TEST(ClosingPage, EndsTheViewerUnderAMenu) {
     for (const bool onChart : {false, true}) {
         TestViewer viewer;
         ASSERT_TRUE(viewer.Show(MakeEarthFault()));
-        TestViewer::Settle();
+        viewer.Settle();
         const PopupWatcher menus(
             [&](CWindow) {
                 viewer.Close();
@@ -122,7 +131,7 @@ TEST(ClosingPage, EndsTheViewerUnderAMenu) {
         } else {
             SendMouse(viewer.ToolBar(), WM_LBUTTONDOWN, viewer.ToolBar().GetButtonRect(ID_OPTIMIZE).Center());
         }
-        EXPECT_TRUE(PumpUntil([&] { return menus.Count() == 1; }, 2000));
+        EXPECT_TRUE(PumpUntil([&] { return menus.Count() == 1; }));
     }
 }
 
@@ -148,7 +157,10 @@ TEST(Installation, HasItsOwnLanguageAndSettings) {
     ASSERT_TRUE(CreateProcessA(nullptr, command.data(), nullptr, nullptr, TRUE, 0, nullptr, GetModuleFolder().c_str(),
                                &startup, &started));
     const UniqueKernelHandle process(started.hProcess), thread(started.hThread);
-    WaitForSingleObject(process.get(), 60000);
+    if (WaitForSingleObject(process.get(), 90000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.get(), WAIT_TIMEOUT);  // Or it would hold the folder's files.
+        WaitForSingleObject(process.get(), INFINITE);
+    }
     DWORD result = 1;
     GetExitCodeProcess(process.get(), &result);
     EXPECT_EQ(result, 0u);

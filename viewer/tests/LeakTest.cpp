@@ -122,18 +122,30 @@ TEST(LeakTest, TheControlsKeepNothingOfADownloadOrASignal) {
         }
         return "file:///" + path;
     };
-    const auto downloadInto = [&](const CDispatchDriver& viewer) {
+    const auto downloadInto = [&](const CDispatchDriver& viewer, CWindow window) {
         // The viewer tells of each record that fails. The watcher's own memory goes with it.
         const PopupWatcher user([](CWindow box) { PostCommand(box, IDOK); });
         for (int download = 0; download < kDownloads; ++download) {
+            const int told = user.Count();
             viewer.Put("SRC", nextUrl());
-            PumpFor(20);
+            // Until the viewer has told of the failure, or names the file among the record's information.
+            const std::string name = "fault" + std::to_string(fresh);
+            EXPECT_TRUE(PumpUntil([&] {
+                return fresh % 2 == 0 ? FindDescendant(window, "EDIT").GetText().find(name) != std::string::npos
+                                      : user.Count() > told;
+            })) << name;
         }
     };
-    const auto downloads = [&] { downloadInto(AtlHost("VELDAX.VeldaXCtrl.1", {300, 200}).Control()); };
+    const auto downloads = [&] {
+        const AtlHost viewer("VELDAX.VeldaXCtrl.1", {300, 200});
+        downloadInto(viewer.Control(), viewer.Window());
+    };
     // Through the page's bind host, which resolves each URL against the page and judges its zone.
     const TestWindow page({300, 200});
-    const auto pageDownloads = [&] { downloadInto(EmbedViewerControl(nextUrl(), {}, page)->Script()); };
+    const auto pageDownloads = [&] {
+        const auto viewer = EmbedViewerControl(nextUrl(), {}, page);
+        downloadInto(viewer->Script(), viewer->Window());
+    };
     const auto signals = [&] {
         const AtlHost recorder("KVLX.KVLXCtrl.1", {300, 200});
         for (int signal = 0; signal < kSignals; ++signal) {

@@ -3,6 +3,7 @@
 #include <dlgs.h>
 
 #include "platform/base/Text.h"
+#include "viewer/tests/ToolBarPoll.h"
 
 TestViewer::TestViewer(CSize size) : m_window(size) {
     InitVeldaBaseDll();
@@ -16,9 +17,7 @@ bool TestViewer::Show(const ComtradeFiles& files) {
 }
 
 void TestViewer::Settle() {
-    const DWORD start = GetTickCount();
-    EXPECT_TRUE(PumpUntil([=] { return GetTickCount() - start > 120; }));
-    PumpMessages();
+    EXPECT_TRUE(WaitForPoll(ToolBar()));
 }
 
 CPicture TestViewer::Picture() {

@@ -25,8 +25,8 @@ public:
     bool Show(const ComtradeFiles& files);
     bool Show(const SampleRecord& record) { return Show(WriteComtrade(record)); }
     void Command(int id) { m_frame->Send(WM_COMMAND, id); }
-    /// Lets the windows paint and the toolbar poll.
-    static void Settle();
+    /// Until the toolbar has polled and the windows have painted.
+    void Settle();
     CPicture Picture();
 
     const CZYNChart& Chart() { return m_frame->GetChartView()->GetChart(); }

@@ -231,7 +231,7 @@ TEST_F(ChartMouse, TheToolTipNamesTheCurveAndTheHostMayReplaceIt) {
     });
     EXPECT_EQ(askedText(At(0, 50, 80)), std::string(79, 'x'));
     events.Clear();
-    EXPECT_TRUE(PumpUntil([&] { return Count(ChartEvent::ToolTip) > 0; }, 5000)) << "the tooltip's own request";
+    EXPECT_TRUE(PumpUntil([&] { return Count(ChartEvent::ToolTip) > 0; })) << "the tooltip's own request";
     EXPECT_EQ(LastArguments(ChartEvent::ToolTip), (Texts{"0", "0", "Curve 0"}));
 }
 

@@ -72,7 +72,7 @@ TEST(Download, EndsInSilenceAndLetsGoOfTheModule) {
         PumpFor(50);
     }
     server.Release("held");
-    EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }, 3000));
+    EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }));
 }
 
 TEST(Download, TellsWhatArrivedOfATransfer) {
@@ -119,5 +119,5 @@ TEST(Download, NeedsNoRoomBeyondAnAnnouncedLengthAndTellsWhatTheMemoryCannotHold
     EXPECT_FALSE(broken.outOfMemory);
     EXPECT_EQ(broken.content.size(), content.size() / 2);
     EXPECT_FALSE(FetchTransfer(server.UrlOf("missing")).outOfMemory);
-    EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }, 3000)) << "every binding has ended";
+    EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); })) << "every binding has ended";
 }
