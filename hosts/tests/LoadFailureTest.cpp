@@ -84,14 +84,16 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
         const ScopedValue memory(CPluginModule::BrowserMemory().largestBlock,
                                  static_cast<std::uint32_t>(m_files.dat.size() / 2));
         ShowNext(*instance, m_server.UrlOf("roomless.cfg"));
-        WaitUntilLoaded(*instance);
+        ASSERT_TRUE(WaitUntilLoaded(*instance));
     }
+    ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); }));
+    PumpFor(200);  // What the failed request's notice would still tell.
     EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded});
     EXPECT_FALSE(m_server.WasAskedFor("roomless.hdr"));
     ExpectTheFault(instance->Window(), "roomless.dat");
     m_told.clear();
     ShowNext(*instance, m_server.UrlOf("roomless.cfg"));
-    WaitUntilLoaded(*instance);
+    ASSERT_TRUE(WaitUntilShown(*instance));
     EXPECT_TRUE(m_told.empty());
     EXPECT_TRUE(m_server.WasAskedFor("roomless.hdr"));
     ExpectTheFault(instance->Window(), "roomless.cfg again");

@@ -219,11 +219,11 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
         const CEmbeddedControl help(kViewerProgId, {{"SRC", nested("x.dcf")}},
                                     form + m_server.UrlOf("x.chm") + "::/p.dcf", m_page.Handle(),
                                     m_page.GetClientRect());
-        Settle(help);
+        ASSERT_TRUE(Settle(help));
         EXPECT_EQ(help.Script().Get<int>("ReadyState"), 1) << form;
         EXPECT_FALSE(StoreWasRead()) << form;
         help.Script().Put("SRC", m_server.UrlOf("fault.dcf"));
-        Settle(help);
+        ASSERT_TRUE(WaitUntilShown(help));
         EXPECT_THAT(PeakShown(help.Window()), IsTheFaultCurrent()) << form;
     }
 
@@ -352,7 +352,7 @@ TEST_F(UrlSchemes, ARedirectChainEndsBeforeARefusedHopAndAfterTheFifth) {
     for (const auto& [stem, hops, refused, asked] : {Case{"near", 4, 1, 2}, {"long", 8, -1, 6}, {"five", 5, -1, 5}}) {
         m_told.clear();
         const auto page = PageWith({{"SRC", chain(stem, hops, refused)}});
-        Settle(*page);
+        ASSERT_TRUE(asked == hops ? WaitUntilShown(*page) : Settle(*page)) << stem;
         for (int hop = 0; hop < hops; ++hop)
             EXPECT_EQ(m_server.WasAskedFor(stem + std::to_string(hop)), hop < asked) << stem << hop;
         if (asked == hops)
