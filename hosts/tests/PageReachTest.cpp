@@ -389,8 +389,19 @@ TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
     }
     EXPECT_FALSE(StoreWasRead());
     EXPECT_EQ(CPluginModule::BrowserMemory().blocks, 0);
+}
 
-    // A module offers its update once, so each page takes a copy of its own. A copy stays loaded, so it is kept
+// A module offers its update once in a process, so the test of its update page runs in a process of its own.
+TEST(PlugInUpdate, RunsInAProcessOfItsOwn) {
+    const ProgramResult result = RunProgram('"' + GetModulePath() +
+                                            "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
+                                            "--gtest_filter=PlugInUpdate.DISABLED_OpensNoPageBehindABlank");
+    EXPECT_EQ(result.exitCode, 0u) << result.output;
+    EXPECT_THAT(result.output, testing::HasSubstr("[  PASSED  ] 1 test.")) << result.output;
+}
+
+TEST(PlugInUpdate, DISABLED_OpensNoPageBehindABlank) {
+    // Each page takes a copy of the module of its own. A copy stays loaded until the process ends, so it is kept
     // beside the module rather than in a folder that is removed.
     int copy = 0;
     for (const char* updatePage : {"\xE3\x80\x80javascript:alert(1)", "\xC2\xA0javascript:alert(1)",
