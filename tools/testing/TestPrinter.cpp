@@ -64,6 +64,9 @@ TestPrinter::TestPrinter(const std::string& name) : m_outputPath(SnapshotFolder(
     printer.pDatatype = dataType;
     m_printer = AddPrinterA(nullptr, 2, reinterpret_cast<BYTE*>(&printer));
     EXPECT_TRUE(m_printer && SetDefaultPrinterA(kPrinterName));
+    // The user's settings of a printer outlive it, and an earlier test may have switched its colour off.
+    if (m_printer)
+        SetColour(DMCOLOR_COLOR);
 }
 
 TestPrinter::~TestPrinter() {
@@ -71,10 +74,15 @@ TestPrinter::~TestPrinter() {
 }
 
 void TestPrinter::SwitchColourOff() const {
+    SetColour(DMCOLOR_MONOCHROME);
+}
+
+void TestPrinter::SetColour(short colour) const {
     std::vector<BYTE> settings(DocumentPropertiesA(nullptr, m_printer, kPrinterName, nullptr, nullptr, 0));
     PRINTER_INFO_9A info{reinterpret_cast<DEVMODEA*>(settings.data())};
     DocumentPropertiesA(nullptr, m_printer, kPrinterName, info.pDevMode, nullptr, DM_OUT_BUFFER);
-    info.pDevMode->dmColor = DMCOLOR_MONOCHROME;
+    info.pDevMode->dmColor = colour;
+    info.pDevMode->dmFields |= DM_COLOR;
     EXPECT_TRUE(SetPrinterA(m_printer, 9, reinterpret_cast<BYTE*>(&info), 0));
 }
 

@@ -23,6 +23,7 @@ public:
     int CountPages() const;
 
 private:
+    void SetColour(short colour) const;
     std::string m_outputPath;
     HANDLE m_printer = nullptr;
 };
