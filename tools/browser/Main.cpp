@@ -64,19 +64,17 @@ bool g_dismissBoxes = false;
 
 /// Counts the reports; while a picture is taken, writes out what the boxes said and answers them.
 void CALLBACK WatchBoxes(HWND, UINT, UINT_PTR, DWORD) {
-    constexpr int kMessageTextId = 0xFFFF;
     static std::set<HWND> s_seen;
     for (const HWND handle : WindowsOfThread()) {
         const CWindow box(handle);
-        const CWindow text = box.Item(kMessageTextId);
         // A message box is set up before it is shown.
-        if (!box.HasClass("#32770") || !IsWindowVisible(handle) || (text.HasWindow() && text.GetText().empty()))
+        if (!box.HasClass("#32770") || !IsCompleteBox(box))
             continue;
         const bool asks = box.Item(IDNO).HasWindow();
         if (s_seen.insert(handle).second) {
             g_reports += asks ? 0 : 1;
             if (g_dismissBoxes)
-                std::fprintf(stderr, "browser: told \"%s\"\n", text.GetText().c_str());
+                std::fprintf(stderr, "browser: told \"%s\"\n", MessageText(box).c_str());
         }
         if (g_dismissBoxes)
             box.Post(WM_COMMAND, asks ? IDNO : IDCANCEL);

@@ -1,5 +1,11 @@
 #include "tools/common/WindowTools.h"
 
+namespace {
+
+constexpr int kMessageTextId = 0xFFFF;
+
+}  // namespace
+
 void PumpMessages() {
     constexpr int kMostMessages = 10000;  // Timers may never let the queue run empty.
     MSG message;
@@ -38,4 +44,15 @@ std::vector<HWND> WindowsOfThread() {
             windows.push_back(window);
     }
     return windows;
+}
+
+std::string MessageText(CWindow box) {
+    return box.Item(kMessageTextId).GetText();
+}
+
+bool IsCompleteBox(CWindow box) {
+    if (!IsWindowVisible(box.Handle()))
+        return false;
+    const CWindow text = box.Item(kMessageTextId);
+    return !text.HasWindow() || !text.GetText().empty();
 }

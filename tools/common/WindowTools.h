@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/win/Wnd.h"
 
@@ -13,3 +14,9 @@ void PumpFor(DWORD milliseconds);
 CWindow FindDescendant(CWindow parent, std::string_view className);
 /// The top-level windows of the calling thread.
 std::vector<HWND> WindowsOfThread();
+
+/// The text of a message box.
+std::string MessageText(CWindow box);
+/// Whether a dialog is ready for the user: visible, and a message box's text is set. A message box with no text is
+/// never ready.
+bool IsCompleteBox(CWindow box);

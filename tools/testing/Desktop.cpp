@@ -10,17 +10,6 @@ namespace {
 
 PopupWatcher* g_watcher = nullptr;
 
-constexpr int kMessageTextId = 0xFFFF;
-
-/// Whether a box is ready for the user: visible, and a message box's text is set. A message box with no text is
-/// never ready.
-bool IsComplete(CWindow box) {
-    if (!IsWindowVisible(box.Handle()))
-        return false;
-    const CWindow text = box.Item(kMessageTextId);
-    return !text.HasWindow() || !text.GetText().empty();
-}
-
 }  // namespace
 
 TestWindow::TestWindow(CSize size) {
@@ -88,16 +77,12 @@ void CALLBACK PopupWatcher::Poll(HWND, UINT, UINT_PTR, DWORD) {
             if (!chosen && CWindow(window).HasClass(watcher->m_className))
                 chosen = watcher;
         }
-        if (chosen && !seen && IsComplete(CWindow(window))) {
+        if (chosen && !seen && IsCompleteBox(CWindow(window))) {
             chosen->m_seen.insert(window);
             ++chosen->m_count;
             chosen->m_handler(CWindow(window));
         }
     }
-}
-
-std::string MessageText(CWindow box) {
-    return box.Item(kMessageTextId).GetText();
 }
 
 std::string SnapshotFolder() {

@@ -57,9 +57,6 @@ private:
     int m_count = 0;
 };
 
-/// The text of a message box.
-std::string MessageText(CWindow box);
-
 /// Keeps a picture as snapshots/NAME.png beside the test programs, for people to look at.
 void SaveSnapshot(const CPicture& picture, const std::string& name);
 /// That folder, with its closing backslash.
