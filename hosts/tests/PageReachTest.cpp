@@ -393,11 +393,7 @@ TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
 
 // A module offers its update once in a process, so the test of its update page runs in a process of its own.
 TEST(PlugInUpdate, RunsInAProcessOfItsOwn) {
-    const ProgramResult result = RunProgram('"' + GetModulePath() +
-                                            "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
-                                            "--gtest_filter=PlugInUpdate.DISABLED_OpensNoPageBehindABlank");
-    EXPECT_EQ(result.exitCode, 0u) << result.output;
-    EXPECT_THAT(result.output, testing::HasSubstr("[  PASSED  ] 1 test.")) << result.output;
+    EXPECT_TRUE(PassesInAProcessOfItsOwn("PlugInUpdate.DISABLED_OpensNoPageBehindABlank"));
 }
 
 TEST(PlugInUpdate, DISABLED_OpensNoPageBehindABlank) {

@@ -197,12 +197,7 @@ TEST_F(Plugin, FollowsTheWindowAndGivesItBackInTheMiddleOfAStream) {
 TEST(PluginProcess, RunsTheTestsOfWhatTheModuleTellsOnce) {
     for (const char* test :
          {"OffersAnUpdateOnce", "MayBeDestroyedWhileItReportsAMissingChart", "MayBeDestroyedUnderTheUpdatePrompt"}) {
-        const ProgramResult result = RunProgram('"' + GetModulePath() +
-                                                "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
-                                                "--gtest_filter=Plugin.DISABLED_" +
-                                                test);
-        EXPECT_EQ(result.exitCode, 0u) << test << '\n' << result.output;
-        EXPECT_THAT(result.output, HasSubstr("[  PASSED  ] 1 test.")) << test;
+        EXPECT_TRUE(PassesInAProcessOfItsOwn(std::string("Plugin.DISABLED_") + test));
     }
 }
 

@@ -201,6 +201,14 @@ ProgramResult RunProgram(const std::string& commandLine) {
     return result;
 }
 
+testing::AssertionResult PassesInAProcessOfItsOwn(const std::string& test) {
+    const ProgramResult result =
+        RunProgram('"' + GetModulePath() + "\" --gtest_brief=1 --gtest_also_run_disabled_tests --gtest_filter=" + test);
+    if (result.exitCode == 0 && result.output.find("[  PASSED  ] 1 test.") != std::string::npos)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << test << " ended with " << result.exitCode << ":\n" << result.output;
+}
+
 ProgramResult RunScript(const std::string& extension, const std::string& script) {
     const TempFolder folder;
     const std::string path = folder / ("script." + extension);

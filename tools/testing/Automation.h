@@ -4,6 +4,8 @@
 #include <optional>
 #include <set>
 
+#include <gtest/gtest.h>
+
 #include "platform/ole/Connections.h"
 #include "platform/ole/Dispatch.h"
 #include "platform/ole/DispatchDriver.h"
@@ -78,6 +80,9 @@ struct ProgramResult {
 };
 
 ProgramResult RunProgram(const std::string& commandLine);
+/// Runs one test of this program, named with its suite and disabled so that only this runs it, in a process of its
+/// own: for what a module does once in a process. Its output is given when it does not pass.
+testing::AssertionResult PassesInAProcessOfItsOwn(const std::string& test);
 /// Runs a script with cscript; the extension of the name ("js" or "vbs") chooses the language.
 ProgramResult RunScript(const std::string& extension, const std::string& script);
 

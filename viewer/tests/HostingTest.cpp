@@ -54,11 +54,7 @@ TEST_F(Hosting, OutlivesItsWindow) {
 
 // The viewer reports a missing chart once in its process, so the test runs in a process of its own, each time.
 TEST(MissingChart, IsReportedOnceInAProcess) {
-    const ProgramResult result = RunProgram('"' + GetModulePath() +
-                                            "\" --gtest_brief=1 --gtest_also_run_disabled_tests "
-                                            "--gtest_filter=Hosting.DISABLED_AMissingChartIsReportedOnce");
-    EXPECT_EQ(result.exitCode, 0u) << result.output;
-    EXPECT_THAT(result.output, testing::HasSubstr("[  PASSED  ] 1 test."));
+    EXPECT_TRUE(PassesInAProcessOfItsOwn("Hosting.DISABLED_AMissingChartIsReportedOnce"));
 }
 
 TEST_F(Hosting, DISABLED_AMissingChartIsReportedOnce) {
