@@ -1,5 +1,7 @@
 // Sets from other writers: what they hold is what a record holds, and what a save of it in any form gives back.
 
+#include <functional>
+
 #include "platform/base/ByteWriter.h"
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
@@ -117,6 +119,22 @@ void PrintTo(const ValueCase& c, std::ostream* out) {
     *out << c.name;
 }
 
+/// Saves the record in each of the four forms, and hands each form's revision and what reloads from it to `check`.
+void CheckEachSavedForm(CRecordBase& record, const TempFolder& folder,
+                        const std::function<void(int revision, const CRecordBase& reloaded)>& check) {
+    for (const int revision : {1991, 1997}) {
+        for (const ComtradeFileType type : {ComtradeFileType::Ascii, ComtradeFileType::Binary}) {
+            SCOPED_TRACE(testing::Message() << "saved " << revision << " " << static_cast<int>(type));
+            record.GetHeader().m_Revision = revision;
+            record.GetHeader().m_FileType = type;
+            ASSERT_TRUE(record.SaveComtrade(folder / "saved.cfg"));
+            CRecordBase reloaded;
+            ASSERT_TRUE(reloaded.OpenComtrade(folder / "saved", ""));
+            check(revision, reloaded);
+        }
+    }
+}
+
 class ComtradeValues : public testing::TestWithParam<ValueCase> {
 protected:
     /// The values and times that `record` must hold, within `steps` of each channel's scaling and half `timeUnit`.
@@ -146,23 +164,15 @@ TEST_P(ComtradeValues, AreReadAndSavedAsTheyStand) {
             return;
         ExpectTheCase(record, 0, 0);
 
-        for (const int revision : {1991, 1997}) {
-            for (const ComtradeFileType type : {ComtradeFileType::Ascii, ComtradeFileType::Binary}) {
-                SCOPED_TRACE(testing::Message() << "saved " << revision << " " << static_cast<int>(type));
-                record.GetHeader().m_Revision = revision;
-                record.GetHeader().m_FileType = type;
-                ASSERT_TRUE(record.SaveComtrade(m_folder / "saved.cfg"));
-                CRecordBase reloaded;
-                ASSERT_TRUE(reloaded.OpenComtrade(m_folder / "saved", ""));
-                // Values within half a step of the saved scaling; stamps within half the saved unit, which is 1 us in
-                // 1991, or exact where the unit that the set was read with gives them.
-                const double unit = revision == 1991 ? 1e-6 : reloaded.GetHeader().m_TimeMultiplier * 1e-6;
-                ExpectTheCase(reloaded, 0.51, unit);
-                if (revision == 1997 && std::string_view(c.multiplier) == "0.1") {
-                    EXPECT_EQ(reloaded.GetHeader().m_TimeMultiplier, 0.1);
-                }
+        CheckEachSavedForm(record, m_folder, [&](int revision, const CRecordBase& reloaded) {
+            // Values within half a step of the saved scaling; stamps within half the saved unit, which is 1 us in
+            // 1991, or exact where the unit that the set was read with gives them.
+            const double unit = revision == 1991 ? 1e-6 : reloaded.GetHeader().m_TimeMultiplier * 1e-6;
+            ExpectTheCase(reloaded, 0.51, unit);
+            if (revision == 1997 && std::string_view(c.multiplier) == "0.1") {
+                EXPECT_EQ(reloaded.GetHeader().m_TimeMultiplier, 0.1);
             }
-        }
+        });
     }
 }
 
@@ -201,17 +211,9 @@ TEST(ComtradeValues, ASmallSignalOnALargeOffsetReloadsWithinHalfAStepInEveryForm
                            "01/02/2024,10:00:00.000000|01/02/2024,10:00:00.001000|ASCII|1"),
                      Lines("1,0,-30000|2,1000,-1|3,2000,12345|4,3000,30000")));
     const Numbers values = ValuesOf(record, 0);
-    for (const int revision : {1991, 1997}) {
-        for (const ComtradeFileType type : {ComtradeFileType::Ascii, ComtradeFileType::Binary}) {
-            SCOPED_TRACE(testing::Message() << "saved " << revision << " " << static_cast<int>(type));
-            record.GetHeader().m_Revision = revision;
-            record.GetHeader().m_FileType = type;
-            ASSERT_TRUE(record.SaveComtrade(folder / "saved.cfg"));
-            CRecordBase reloaded;
-            ASSERT_TRUE(reloaded.OpenComtrade(folder / "saved", ""));
-            const double step = reloaded.GetSignalData(0)->GetChannelInfo().factorA;
-            EXPECT_LT(step, 1e-6) << "the factor keeps the signal's resolution";
-            EXPECT_THAT(ValuesOf(reloaded, 0), IsNear(values, step / 2 * 1.0001));
-        }
-    }
+    CheckEachSavedForm(record, folder, [&](int, const CRecordBase& reloaded) {
+        const double step = reloaded.GetSignalData(0)->GetChannelInfo().factorA;
+        EXPECT_LT(step, 1e-6) << "the factor keeps the signal's resolution";
+        EXPECT_THAT(ValuesOf(reloaded, 0), IsNear(values, step / 2 * 1.0001));
+    });
 }
