@@ -243,11 +243,9 @@ private:
             return E_ACCESSDENIED;
         if (const auto services = QueryAs<IServiceProvider>(site))
             services->QueryService(SID_SBindHost, IID_IBindHost, &m_host);
-        ComPtr<IMoniker> page = PageOf(site);
-        if (reach) {
+        if (reach)
             reach->Note(site);
-            page = reach->Page();
-        }
+        const ComPtr<IMoniker> page = reach ? reach->Page() : PageOf(site);
         m_reach = ReachOf(page.Get());
         CheckScheme(name, m_reach.pageScheme, false);
         return BindName(page.Get(), name);
