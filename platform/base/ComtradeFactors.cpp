@@ -1,8 +1,8 @@
 #include "platform/base/ComtradeFactors.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 

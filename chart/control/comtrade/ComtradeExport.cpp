@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <tuple>
 
+#include "platform/base/ComtradeFactors.h"
 #include "platform/base/Files.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Text.h"
@@ -15,11 +15,13 @@ bool FitsCounter(double value) {
     return value > -1 && value <= std::numeric_limits<std::int32_t>::max();
 }
 
-/// Each range leaves out the code of a missing sample.
-std::pair<int, int> RawRange(const ComtradeConfig& config) {
-    if (config.Is1997())
-        return config.binaryData ? std::pair(-32767, 32767) : std::pair(-99999, 99998);
-    return config.binaryData ? std::pair(0, 65534) : std::pair(-9998, 9998);
+/// The steps of the rate that the range spans. Where it spans a whole number of them but for rounding, as the range
+/// of an imported record does, that number.
+double StepsInRange(const ExportRange& range, double rate) {
+    constexpr double kRounding = 1e-9;
+    const double steps = (range.end - range.begin) * rate / (range.inMilliseconds ? 1000 : 1);
+    const double whole = std::rint(steps);
+    return std::abs(steps - whole) <= kRounding * std::max(1.0, whole) ? whole : steps;
 }
 
 std::string FormatTime(const CivilTime& time, bool is1997) {
@@ -48,24 +50,33 @@ int StateAt(CQZSignal& signal, double x) {
 
 std::optional<CComtradeExport> CComtradeExport::Prepare(const ExportSettings& settings, const ExportRange& range,
                                                         const CivilTime& now) {
-    const double count = (range.end - range.begin) * settings.sampleRate / (range.inMilliseconds ? 1000 : 1);
+    // Without a rate there is no sample to write, and a configuration with a rate of 0 would not read back.
+    if (!(settings.sampleRate > 0) || !std::isfinite(settings.sampleRate))
+        return std::nullopt;
+    // The range holds its ends: an imported record's range ends at its last sample, which is written too.
+    const double steps = StepsInRange(range, settings.sampleRate);
     const auto isDeleted = [](const ExportChannel& channel) { return channel.signal->IsDetached(); };
-    if (!FitsCounter(count) || std::ranges::any_of(settings.channels, isDeleted))
+    if (!(steps >= 0) || !FitsCounter(std::floor(steps) + 1) || std::ranges::any_of(settings.channels, isDeleted))
         return std::nullopt;
 
-    const int sampleCount = Saturate(count);
-    CComtradeExport record(settings, range, sampleCount, now);
-    if (sampleCount > 0 && !FitsCounter(record.StampOf(sampleCount - 1)))
+    CComtradeExport record(settings, range, Saturate(std::floor(steps)) + 1, now);
+    if (!FitsStampField(record.StampOf(record.m_config.sampleCount - 1)) || !record.HasReadableScaling())
         return std::nullopt;
-    // Values too large for any factor, which would be written as "inf".
     if (!ReadCFG(WriteCFG(record.m_config)))
         return std::nullopt;
     return record;
 }
 
+/// Values too large for any factor would be written as "inf", or with a factor that no reader takes.
+bool CComtradeExport::HasReadableScaling() const {
+    return std::ranges::all_of(m_config.analog, [](const ComtradeConfig::AnalogChannel& channel) {
+        return IsReadableScaling(FactorText(channel.a), OffsetText(channel.b, channel.a));
+    });
+}
+
 CComtradeExport::CComtradeExport(const ExportSettings& settings, const ExportRange& range, int sampleCount,
                                  const CivilTime& now)
-    : m_range(range) {
+    : m_range(range), m_step(1 / settings.sampleRate * (range.inMilliseconds ? 1000 : 1)) {
     m_config.station = settings.station;
     m_config.revisionYear = settings.is1997 ? kRevision1997 : 0;
     m_config.lineFrequency = settings.lineFrequency;
@@ -106,16 +117,15 @@ void CComtradeExport::AddAnalogChannel(const ExportChannel& channel) {
     info.id = channel.signal->GetName();
     info.circuit = std::to_string(static_cast<int>(channel.physical.code));
     info.unit = channel.signal->GetYUnit();
-    std::tie(info.min, info.max) = RawRange(m_config);
+    const RawRange raws = SavedRawRange(m_config.Is1997(), m_config.binaryData);
+    info.min = raws.min;
+    info.max = raws.max;
 
-    // The middle of the raw range stands for the middle of the values. The raw values are chosen from the factors as
-    // they are written, so that each value reads back within half a step of the written factor.
+    // The raw values are chosen from the factors as they are written, so that each value reads back within half a
+    // step of the written factor.
     const ValueRange values = RangeOfValues(*channel.signal);
-    const bool isConstant = values.max == values.min;
-    info.a = AsWritten(FactorText(isConstant ? 1 : (values.max - values.min) / (info.max - info.min)));
-    const double middle = values.max / 2 + values.min / 2;
-    const double rawMiddle = (static_cast<double>(info.max) + info.min) / 2;
-    info.b = AsWritten(OffsetText(isConstant ? values.max : middle - rawMiddle * info.a, info.a));
+    info.a = AsWritten(FactorText(ChooseScaling(values.min, values.max, raws).a));
+    info.b = AsWritten(OffsetText(OffsetFor(values.min, values.max, raws, info.a), info.a));
 
     info.primary = channel.physical.primary;
     info.secondary = channel.physical.secondary;

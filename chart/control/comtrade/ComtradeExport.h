@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -31,8 +32,9 @@ struct ExportRange {
 /// Samples signals of a chart at equal steps, as one COMTRADE record.
 class CComtradeExport {
 public:
-    /// None when the number of samples or a time stamp does not fit the format, when the configuration would not read
-    /// back, as with values too large for any factor, or when a signal has been deleted.
+    /// Samples from the start of the range to its end, both included, at the rate. None without a rate above 0, when
+    /// the number of samples or a time stamp does not fit the format, when the configuration would not read back, as
+    /// with values too large for any factor, or when a signal has been deleted.
     static std::optional<CComtradeExport> Prepare(const ExportSettings& settings, const ExportRange& range,
                                                   const CivilTime& now);
 
@@ -49,13 +51,17 @@ private:
     void AddBinaryChannel(const ExportChannel& channel);
     ValueRange RangeOfValues(CQZSignal& signal) const;
 
-    double Elapsed(int sample) const { return (m_range.end - m_range.begin) * sample / m_config.sampleCount; }
+    bool HasReadableScaling() const;
+
+    /// Samples lie a step of the rate apart, from the start of the range to its end at most.
+    double Elapsed(int sample) const { return std::min(m_step * sample, m_range.end - m_range.begin); }
     double MicrosecondsOf(int sample) const { return Elapsed(sample) * (m_range.inMilliseconds ? 1e3 : 1e6); }
     /// In the unit of the stamps, which the time multiplier gives in microseconds.
     double StampOf(int sample) const { return MicrosecondsOf(sample) / m_config.timeMultiplier; }
     void ChooseTimeMultiplier();
 
     ExportRange m_range;
+    double m_step;  ///< In the unit of the range.
     ComtradeConfig m_config;
     std::vector<std::shared_ptr<CQZSignal>> m_analog;
     std::vector<std::shared_ptr<CQZSignal>> m_binary;

@@ -15,7 +15,8 @@ constexpr RawRange kForms[] = {{-32767, 32767}, {-99999, 99998}, {0, 65534}, {-9
 
 /// The value that a raw value stands for, the raw value chosen as a writer chooses it.
 double Reloaded(double value, ChannelScaling scaling, RawRange raws) {
-    const double raw = std::clamp(std::rint((value - scaling.b) / scaling.a), static_cast<double>(raws.min), static_cast<double>(raws.max));
+    const double raw = std::clamp(std::rint((value - scaling.b) / scaling.a), static_cast<double>(raws.min),
+                                  static_cast<double>(raws.max));
     return raw * scaling.a + scaling.b;
 }
 

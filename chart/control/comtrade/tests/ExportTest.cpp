@@ -5,8 +5,10 @@
 
 #include "chart/control/comtrade/ComtradeExport.h"
 #include "chart/control/comtrade/tests/FakeImportTarget.h"
+#include "platform/base/ComtradeFactors.h"
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
+#include "platform/base/tests/ComtradeFactorCases.h"
 #include "platform/base/tests/ScopedLocale.h"
 #include "platform/base/tests/TempFolder.h"
 #include "samples/ComtradeWriter.h"
@@ -38,7 +40,7 @@ protected:
         m_settings.channels = {{KeepAlive(m_trip), {}}, {KeepAlive(m_current), ClassifySignal("IL1")}};
     }
 
-    std::optional<CComtradeExport> Prepare(const ExportRange& range = {0, 3}) const {
+    std::optional<CComtradeExport> Prepare(const ExportRange& range = {0, 2}) const {
         return CComtradeExport::Prepare(m_settings, range, kNow);
     }
 
@@ -80,7 +82,7 @@ TEST_F(ComtradeExport, WritesThe1991Form) {
 
 TEST_F(ComtradeExport, ScalesToTheValuesThatItWrites) {
     SetSamples(m_current, {{0, 123.4}, {9, 123.4}});
-    EXPECT_THAT(WriteCFG(Prepare()->Config()), HasSubstr(",1.00000000,123.40000000,"));
+    EXPECT_THAT(WriteCFG(Prepare()->Config()), HasSubstr(",0.000617009255,123.400000000000,"));
     EXPECT_THAT(DataOf(*Prepare()), HasSubstr(",00000000,"));
 
     SetSamples(m_current, {{-10, 0}, {10, 200}});
@@ -111,7 +113,7 @@ TEST(ComtradeExportFactors, GiveEveryValueBackWithinHalfAStepOfTheWrittenFactor)
             SCOPED_TRACE(Printf("%s, form %d", name, bits));
             const ExportSettings settings = {
                 "", 1000, true, 50, (bits & 1) != 0, (bits & 2) != 0, {{KeepAlive(signal), ClassifySignal("IL1")}}};
-            const auto record = CComtradeExport::Prepare(settings, {0, 7}, kNow);
+            const auto record = CComtradeExport::Prepare(settings, {0, 6}, kNow);
             ASSERT_TRUE(record);
             const std::string cfg = WriteCFG(record->Config());
             const double a = ReadCFG(cfg)->analog[0].a;
@@ -142,16 +144,94 @@ TEST(ComtradeExportFactors, AreRefusedWhenNoneCouldBeReadBack) {
     }
 }
 
+/// The points of a signal, the initial one of the import included.
+std::vector<ValuePoint> PointsOf(CQZSignal& signal) {
+    std::vector<ValuePoint> points;
+    signal.Rewind();
+    while (const auto point = signal.GetNextPoint())
+        points.push_back(*point);
+    return points;
+}
+
+std::unique_ptr<CFakeImportTarget> Exported(const CFakeImportTarget& source, double rate, int form) {
+    const ExportSettings settings = {
+        "", rate, true, 50, (form & 1) != 0, (form & 2) != 0, OfferChannels(source.diagrams)};
+    const auto record = CComtradeExport::Prepare(settings, {source.range.min, source.range.max}, kNow);
+    auto copy = std::make_unique<CFakeImportTarget>();
+    EXPECT_TRUE(record && copy->Import(WriteCFG(record->Config()), DataOf(*record)));
+    return copy;
+}
+
+TEST(ComtradeExportOfAnImport, KeepsEverySampleThroughRepeatedSaves) {
+    // Seven samples at 1 kHz, the trigger at the third.
+    SampleRecord sample = MakeEarthFault({.analogChannels = 2, .binaryChannels = 1, .sections = {{1000, 7}}});
+    sample.triggerSample = 2;
+    for (int form = 0; form < 4; ++form) {
+        SCOPED_TRACE(form);
+        const ComtradeFiles files = WriteComtrade(sample, {(form & 1) != 0 ? 1997 : 1991, (form & 2) != 0});
+        CFakeImportTarget source;
+        ASSERT_TRUE(source.Import(files.cfg, files.dat));
+        const std::vector<ValuePoint> points = PointsOf(source.Analog(1));
+        ASSERT_EQ(points.back().x - points[1].x, 6);
+
+        std::unique_ptr<CFakeImportTarget> copy = Exported(source, 1000, form);
+        for (int round = 0; round < 3; ++round)
+            copy = Exported(*copy, 1000, form);
+        // The export states its first sample as the trigger.
+        const double shift = source.range.min - copy->range.min;
+        EXPECT_NEAR(copy->range.max + shift, source.range.max, 1e-9);
+        const std::vector<ValuePoint> copied = PointsOf(copy->Analog(1));
+        ASSERT_EQ(copied.size(), points.size()) << "the last sample is written too";
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            EXPECT_NEAR(copied[i].x + shift, points[i].x, 1e-9) << i;
+            EXPECT_NEAR(copied[i].y, points[i].y, std::abs(points[i].y) * 1e-4 + 1e-3) << i;
+        }
+    }
+}
+
+TEST(ComtradeExportOfAConstant, KeepsItsValueInEveryForm) {
+    for (const double constant : {3.3e-10, 1e6, -7.25, 0.0, 1e-300, -4e303}) {
+        CFakeDiagramOwner chart;
+        CQZSignal& signal = SetSamples(*chart.AddDiagram().GetSignal(0), {{0, constant}, {1, constant}, {2, constant}});
+        for (int form = 0; form < 4; ++form) {
+            SCOPED_TRACE(testing::Message() << constant << ", form " << form);
+            const ExportSettings settings = {
+                "", 1000, true, 50, (form & 1) != 0, (form & 2) != 0, {{KeepAlive(signal), ClassifySignal("IL1")}}};
+            const auto record = CComtradeExport::Prepare(settings, {0, 2}, kNow);
+            ASSERT_TRUE(record);
+            const double a = record->Config().analog[0].a;
+            EXPECT_LE(a, constant == 0 ? 1 : std::abs(constant) * 1e-4) << "a factor on the constant's scale";
+            CFakeImportTarget copy;
+            ASSERT_TRUE(copy.Import(WriteCFG(record->Config()), DataOf(*record)));
+            for (const double x : {0, 1, 2})
+                EXPECT_NEAR(*copy.Analog(0).PeekValueAt(x), constant, a / 2) << x;
+        }
+    }
+}
+
+TEST(ComtradeExportFactors, AreCheckedAsTheImportChecksThem) {
+    for (const WrittenScalingCase& c : kWrittenScalingCases) {
+        const std::string cfg = Printf(
+            "S,1,1997\r\n1,1A,0D\r\n1,U,,,kV,%s,%s,0,-99999,99998,1,1,S\r\n50\r\n1\r\n1000,2\r\n"
+            "01/02/2003,10:00:00.0\r\n01/02/2003,10:00:00.0\r\nASCII\r\n1.0\r\n",
+            c.a, c.b);
+        EXPECT_EQ(ReadCFG(cfg).has_value(), c.readable) << c.a << " " << c.b;
+        EXPECT_EQ(IsReadableScaling(c.a, c.b), c.readable) << "the import applies no prefix";
+    }
+}
+
 TEST_F(ComtradeExport, RefusesWhatDoesNotFit) {
-    EXPECT_EQ(Prepare({0, 100, false})->Config().sampleCount, 100000);
+    EXPECT_EQ(Prepare({0, 100, false})->Config().sampleCount, 100001) << "from the start to the end";
     EXPECT_TRUE(Prepare({0, 2147, false}));
     EXPECT_FALSE(Prepare({0, 2148, false}));
     m_settings.sampleRate = 1e12;
-    EXPECT_FALSE(Prepare());
+    EXPECT_FALSE(Prepare({0, 3}));
     m_settings.sampleRate = 0;
     EXPECT_FALSE(Prepare()) << "a rate of 0, which would not read back";
     m_settings.writeSampleRate = false;
-    EXPECT_EQ(DataOf(*Prepare()), "");
+    EXPECT_FALSE(Prepare()) << "a rate of 0, also where the configuration would not state it";
+    m_settings.sampleRate = 1000;
+    EXPECT_FALSE(Prepare({0, -1})) << "a range that ends before it starts";
     m_chart.diagrams.clear();
     EXPECT_FALSE(Prepare());
 }

@@ -158,8 +158,8 @@ TEST(ComtradeSmallSets, ReadAndSaveOnlyWhatTheFileHolds) {
         if (set.x.back() != step * static_cast<double>(set.x.size() - 1))
             continue;
 
-        // Saved at the same instants, in every form.
-        const ExportRange range = {set.x.front(), set.x.back() + step};
+        // Saved at the same instants, in every form, over the range that the import gave.
+        const ExportRange range = {chart.range.min, chart.range.max};
         for (int bits = 0; bits < 8; ++bits) {
             SCOPED_TRACE(bits);
             const ExportSettings settings = {
@@ -185,7 +185,7 @@ TEST(ComtradeSmallSets, SaveStampsFinerThanAMicrosecond) {
     for (const auto& [is1997, multiplier] : {std::pair(true, 0.1), {false, 1.0}}) {
         // Three samples 0.9 microseconds apart.
         const ExportSettings settings = {"", 1111112, false, 50, is1997, false, OfferChannels(chart.diagrams)};
-        const auto record = CComtradeExport::Prepare(settings, {0, 0.0027}, {2024, 3, 14, 9, 5, 7});
+        const auto record = CComtradeExport::Prepare(settings, {0, 0.0018}, {2024, 3, 14, 9, 5, 7});
         ASSERT_EQ(record->Config().sampleCount, 3);
         EXPECT_EQ(record->Config().timeMultiplier, multiplier);
         std::string data;
