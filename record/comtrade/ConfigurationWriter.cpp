@@ -35,14 +35,13 @@ int ScaleDecimals(bool is1997) {
 }
 
 Fields AnalogFields(int number, const CChannelInfo& info, bool is1997) {
-    const int scaleDecimals = ScaleDecimals(is1997);
     Fields fields = {std::to_string(number),
                      info.channelId,
                      info.phase,
                      info.signalId.number > 0 ? std::to_string(info.signalId.number) : info.circuitComponent,
                      info.unit,
-                     FormatScientific(info.factorA, scaleDecimals),
-                     FormatScientific(info.offsetB, scaleDecimals),
+                     FormatScientific(info.factorA, ScaleDecimals(is1997)),
+                     FormatScientific(info.offsetB, ScaleDecimals(is1997)),
                      FormatScientific(info.skew, 6),
                      std::to_string(info.minimum),
                      std::to_string(info.maximum)};
@@ -87,6 +86,10 @@ Fields TimeFields(const CComtradeHeader& header, int which) {
 
 }  // namespace
 
+std::string AnalogChannelLine(int number, const CChannelInfo& info, bool is1997) {
+    return Line(AnalogFields(number, info, is1997));
+}
+
 double ScaleAsWritten(double value, bool is1997) {
     return ParseWholeDouble(FormatScientific(value, ScaleDecimals(is1997))).value_or(value);
 }
@@ -98,8 +101,8 @@ std::string FormatConfiguration(const CComtradeHeader& header, std::span<CSignal
     text += Printf("%d,%dA,%dD\r\n", header.m_TotalChannels, analog, header.m_DigitalChannels);
     for (int index = 0; index < CountOf(signals); ++index) {
         const CChannelInfo& info = signals[index]->GetChannelInfo();
-        text += Line(index < analog ? AnalogFields(index + 1, info, is1997)
-                                    : DigitalFields(index - analog + 1, info, is1997));
+        text += index < analog ? AnalogChannelLine(index + 1, info, is1997)
+                               : Line(DigitalFields(index - analog + 1, info, is1997));
     }
     text += Line({FormatFixed(header.m_LineFrequency, 1)});
     text += RateLines(header);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <tuple>
 
+#include "framework/Units.h"
+#include "platform/base/ComtradeFactors.h"
 #include "platform/base/Files.h"
 #include "record/RecordBase.h"
 #include "record/comtrade/ConfigurationReader.h"
@@ -24,13 +26,6 @@ std::string WithWindowsLineEnds(std::string_view text) {
         result += line.ends_with('\r') ? "\n" : "\r\n";
     }
     return result;
-}
-
-/// The raw values that the data file can hold, without its marker for missing ones.
-std::pair<std::int32_t, std::int32_t> RawLimits(const CComtradeHeader& header) {
-    if (header.m_FileType == ComtradeFileType::Ascii)
-        return header.IsRevision1997() ? std::pair(-99999, 99998) : std::pair(-9998, 9998);
-    return header.IsRevision1997() ? std::pair(-32767, 32767) : std::pair(0, 65534);
 }
 
 /// The factor and offset that the configuration states, for values from `smallest` to `largest`. The raw values are
@@ -59,19 +54,29 @@ double ExtremeOf(const CSignalData& signal, bool max) {
     return packet.value;
 }
 
-void FitScalingToFile(CSignalData& signal, const CComtradeHeader& header) {
+/// The channel description that a signal is saved with: raw limits and scaling fitted to the form of the file.
+CChannelInfo ScaledForFile(const CSignalData& signal, const CComtradeHeader& header) {
     const auto extremeOf =
         signal.GetValueType() == ValueType::Rms ? ExtremeOf<CPacketRMS> : ExtremeOf<CPacketTimeSignal>;
     // Missing samples, and those that the signal lacks, are saved as such: the scaling spans the others.
     const double smallest = extremeOf(signal, false);
     const double largest = extremeOf(signal, true);
     CChannelInfo info = signal.GetChannelInfo();
-    std::tie(info.minimum, info.maximum) = RawLimits(header);
-    const double factor = largest == smallest ? 1 : (largest - smallest) / (info.maximum - info.minimum);
-    const double offset = largest == smallest ? largest : largest - info.maximum * factor;
+    const RawRange raws = SavedRawRange(header.IsRevision1997(), header.m_FileType == ComtradeFileType::Binary);
+    info.minimum = raws.min;
+    info.maximum = raws.max;
+    const ChannelScaling scaling = ChooseScaling(smallest, largest, raws);
     std::tie(info.factorA, info.offsetB) =
-        ScalingAsWritten(factor, offset, smallest, largest, info, header.IsRevision1997());
-    signal.SetChannelInfo(std::move(info));
+        ScalingAsWritten(scaling.a, scaling.b, smallest, largest, info, header.IsRevision1997());
+    return info;
+}
+
+/// Whether a reader takes the scaling of the channel back from its line as written, with the factor of the unit's
+/// prefix that it applies.
+bool IsReadable(const CChannelInfo& info, bool is1997) {
+    const std::string line = AnalogChannelLine(1, info, is1997);
+    const double unitFactor = GetMult(GetStringPart(line, 5));
+    return IsReadableScaling(GetStringPart(line, 6), GetStringPart(line, 7), unitFactor > 0 ? unitFactor : 1);
 }
 
 }  // namespace
@@ -148,8 +153,15 @@ bool CRecordBase::SaveComtrade(const std::string& path, std::vector<CSignalData*
     m_Header.m_TotalChannels = CountOf(signals);
     m_Header.m_AnalogChannels = Saturate(firstBinary - signals.begin());
     m_Header.m_DigitalChannels = Saturate(signals.end() - firstBinary);
-    for (CSignalData* signal : std::span(signals).first(m_Header.m_AnalogChannels))
-        FitScalingToFile(*signal, m_Header);
+    // The scaling is checked for every channel before any of them changes or any file is written.
+    std::vector<CChannelInfo> scaled;
+    for (const CSignalData* signal : std::span(signals).first(m_Header.m_AnalogChannels)) {
+        scaled.push_back(ScaledForFile(*signal, m_Header));
+        if (!IsReadable(scaled.back(), m_Header.IsRevision1997()))
+            return false;
+    }
+    for (std::size_t i = 0; i < scaled.size(); ++i)
+        signals[i]->SetChannelInfo(std::move(scaled[i]));
 
     const std::string base(WithoutExtension(path));
     return SaveHDRFile(base + ".HDR") && SaveCFGFile(base + ".CFG", signals) && SaveDATFile(base + ".DAT", signals);

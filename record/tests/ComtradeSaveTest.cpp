@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include "platform/base/Files.h"
@@ -39,7 +40,7 @@ TEST_F(ComtradeSave, WritesTheseBytesInAnyLocale) {
     EXPECT_THAT(Saved(".CFG"), testing::StartsWith("Stn,17,1997\r\n3,2A,1D\r\n1,IL1,,1,A,1.5000"));
     EXPECT_THAT(Saved(".CFG"),
                 testing::EndsWith(
-                    Lines("|2,Foo,,1001,V,1.00000000000000000e+00,5.00000000000000000e+00,0.000000e+00,-99999,99998,"
+                    Lines("|2,Foo,,1001,V,2.50003750056250851e-05,5.00000000000000000e+00,0.000000e+00,-99999,99998,"
                           "1.000000e+00,1.000000e+00,S|1,Trip,,,0|50.0|2|1000.000000,3|500.000000,5|"
                           "31/12/1999,23:59:59.900000|01/01/2000,00:00:00.250000|ASCII|1.0")));
     EXPECT_THAT(Saved(".DAT"),
@@ -51,7 +52,7 @@ TEST_F(ComtradeSave, WritesTheseBytesInAnyLocale) {
     SaveAndReload();
     EXPECT_THAT(Saved(".CFG"),
                 testing::EndsWith(Lines(
-                    "|2,Foo,,1001,V,1.000000e+00,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
+                    "|2,Foo,,1001,V,2.500503e-04,5.000000e+00,0.000000e+00,-9998,9998|1,Trip,0|50.0|2|1000.000000,3|"
                     "500.000000,5|12/31/99,23:59:12.000000|01/01/00,00:00:00.250000|ASCII")));
     EXPECT_THAT(Saved(".DAT"), testing::StartsWith("0000000001,0000000000,-03333, 00000,0\r\n"));
 }
@@ -231,5 +232,44 @@ TEST_F(ComtradeSave, ARecordWithoutHeaderTextSavesNone) {
         EXPECT_EQ(ReadWholeFile(m_folder / "a.HDR"), "");
         ASSERT_TRUE(m_record.OpenComtrade(m_folder / "a", ""));
         EXPECT_EQ(m_record.GetHDRFile(), "");
+    }
+}
+
+TEST_F(ComtradeSave, WritesNoFileOfASetThatCouldNotBeReadBack) {
+    const auto withRaws = [](const char* factor) {
+        return std::pair(Lines(Printf("S,D,1997|1,1A,0D|1,U,,,V,%s,0,0,-99999,99998,1,1,S|50|1|1000,2|"
+                                      "01/02/2024,10:00:00.000000|01/02/2024,10:00:00.000000|ASCII|1",
+                                      factor)),
+                         Lines("1,0,2147483647|2,1000,-2147483647"));
+    };
+    const struct {
+        const char* name;
+        std::pair<std::string, std::string> set;
+        double valueAfterLoading;
+    } cases[] = {
+        {"a range beyond the largest double", withRaws("4.19e298"), 0},
+        {"values near 1e304", withRaws("4.66e294"), 0},
+        {"a value set to +inf after loading", {SmallCfg(), Lines(kSmallDat)}, INFINITY},
+    };
+    for (const auto& c : cases) {
+        for (const int revision : {1991, 1997}) {
+            for (const ComtradeFileType type : {ComtradeFileType::Ascii, ComtradeFileType::Binary}) {
+                SCOPED_TRACE(testing::Message() << c.name << ", " << revision << " " << static_cast<int>(type));
+                ASSERT_TRUE(Load(m_record, c.set.first, c.set.second));
+                if (c.valueAfterLoading != 0) {
+                    CPacketPointer arrays;
+                    m_record.GetSignal(m_record.GetSignalID(0))->GetDataPointer(arrays);
+                    (*arrays.values)[1] = c.valueAfterLoading;
+                }
+                m_record.GetHeader().m_Revision = revision;
+                m_record.GetHeader().m_FileType = type;
+                const CChannelInfo loaded = m_record.GetSignalData(0)->GetChannelInfo();
+                EXPECT_FALSE(m_record.SaveComtrade(m_folder / "f.2024.cfg"));
+                for (const char* extension : {".HDR", ".CFG", ".DAT"})
+                    EXPECT_FALSE(FileExists(m_folder / "f.2024" + extension)) << extension;
+                EXPECT_EQ(m_record.GetSignalData(0)->GetChannelInfo().factorA, loaded.factorA)
+                    << "the signal as it was";
+            }
+        }
     }
 }

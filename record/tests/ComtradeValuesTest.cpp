@@ -2,8 +2,11 @@
 
 #include <functional>
 
+#include "framework/Units.h"
 #include "platform/base/ByteWriter.h"
+#include "platform/base/ComtradeFactors.h"
 #include "platform/base/Files.h"
+#include "platform/base/tests/ComtradeFactorCases.h"
 #include "platform/base/tests/TempFolder.h"
 #include "record/tests/RecordFixtures.h"
 
@@ -216,4 +219,41 @@ TEST(ComtradeValues, ASmallSignalOnALargeOffsetReloadsWithinHalfAStepInEveryForm
         EXPECT_LT(step, 1e-6) << "the factor keeps the signal's resolution";
         EXPECT_THAT(ValuesOf(reloaded, 0), IsNear(values, step / 2 * 1.0001));
     });
+}
+
+// A constant is saved on a factor of its own scale, so that its offset keeps its digits in every form.
+TEST(ComtradeValues, AConstantReloadsAsItsValueInEveryForm) {
+    const TempFolder folder;
+    for (const double constant : {3.3e-10, 1e6, -7.25, 0.0, 1e-300, -4e303}) {
+        SCOPED_TRACE(constant);
+        CRecordBase record;
+        ASSERT_TRUE(
+            Load(record, Cfg(1997, false, "1|1000,3", "1", false), Lines("1,0,1,1,0|2,1000,1,1,0|3,2000,1,1,0")));
+        CPacketPointer arrays;
+        record.GetSignal(record.GetSignalID(0))->GetDataPointer(arrays);
+        *arrays.values = {constant, constant, constant};
+        CheckEachSavedForm(record, folder, [&](int, const CRecordBase& reloaded) {
+            const double step = reloaded.GetSignalData(0)->GetChannelInfo().factorA;
+            EXPECT_LE(step, constant == 0 ? 1 : std::abs(constant) * 1e-4);
+            EXPECT_THAT(ValuesOf(reloaded, 0), IsNear({constant, constant, constant}, step / 2));
+        });
+    }
+}
+
+// The reader's own check of a factor and an offset, on the file path and the download path alike, is the one that
+// the save checks a set with before it writes it.
+TEST(ComtradeValues, FactorsAreCheckedAsTheSaveChecksThem) {
+    for (const WrittenScalingCase& c : kWrittenScalingCases) {
+        for (const auto& [unit, readable] : {std::pair("V", c.readable), {"kV", c.readableWithKilo}}) {
+            const std::string cfg =
+                Lines(Printf("S,D,1997|1,1A,0D|1,U,,,%s,%s,%s,0,-32767,32767,1,1,S|50|1|1000,4|"
+                             "01/02/2024,10:00:00.000000|01/02/2024,10:00:00.001000|ASCII|1",
+                             unit, c.a, c.b));
+            for (const BlankLines blankLines : {BlankLines::EndText, BlankLines::Skip}) {
+                CRecordBase record;
+                EXPECT_EQ(record.ReadConfiguration(cfg, blankLines), readable) << unit << " " << c.a << " " << c.b;
+            }
+            EXPECT_EQ(IsReadableScaling(c.a, c.b, GetMult(unit)), readable) << unit << " " << c.a << " " << c.b;
+        }
+    }
 }
