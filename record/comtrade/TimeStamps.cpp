@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/base/ComtradeFactors.h"
+
 namespace {
 
 /// Whether every time lies a whole number of units from the origin.
@@ -60,11 +62,9 @@ bool CanSaveStamps(const CComtradeHeader& header) {
     const std::vector<double>& times = header.m_SampleTimes;
     if (!header.m_TimestampMode || times.empty())
         return true;
-    constexpr double kLargestStamp = std::numeric_limits<std::int32_t>::max();
     const double multiplier = SavedTimeMultiplier(header);
     const double origin = StampOrigin(header);
     // Rising stamps have their largest magnitude at one end.
-    return StampsRise(times, origin, multiplier) &&
-           std::abs(SavedStamp(times.front(), origin, multiplier)) <= kLargestStamp &&
-           std::abs(SavedStamp(times.back(), origin, multiplier)) <= kLargestStamp;
+    return StampsRise(times, origin, multiplier) && FitsStampField(SavedStamp(times.front(), origin, multiplier)) &&
+           FitsStampField(SavedStamp(times.back(), origin, multiplier));
 }

@@ -187,6 +187,13 @@ TEST_F(Commands, FailuresToOpenAndSaveAreReported) {
     std::filesystem::create_directory(m_folder / "blocked.DAT");
     EXPECT_THAT(RunWithFile(ID_SAVE_COMTRADE, m_folder / "blocked.cfg"),
                 ElementsAre("The record could not be saved.", "TitleVelda PlugIn - Error"));
+
+    // No factor spans these values, so a saved set would not read back: nothing is written.
+    ASSERT_TRUE(Show(MakePair({"X,,,V,4.19e298,0,0,-99999,99998,1,1,S"}, {"2147483647", "-2147483647"})));
+    EXPECT_THAT(RunWithFile(ID_SAVE_COMTRADE, m_folder / "wide.cfg"),
+                ElementsAre("The record could not be saved.", "TitleVelda PlugIn - Error"));
+    for (const char* extension : {".HDR", ".CFG", ".DAT"})
+        EXPECT_FALSE(FileExists(m_folder / "wide" + extension)) << extension;
 }
 
 TEST_F(Commands, StartsTheDesktopProgramOnASavedCopy) {
