@@ -10,6 +10,7 @@
 #include "platform/base/Text.h"
 #include "platform/base/tests/ScopedLocale.h"
 #include "platform/win/Handles.h"
+#include "tools/testing/Automation.h"
 
 namespace {
 
@@ -44,6 +45,60 @@ private:
     std::function<void(CWindow)> m_action;
     Unique<HHOOK> m_hook;
 };
+
+/// What the user enters in the export dialog.
+struct ExportChoice {
+    const char* rate;
+    bool writeRate;
+    bool is1997;
+    bool binary;
+};
+
+/// Answers the export dialogs of another process, such as that of cscript, one choice each, while this thread waits
+/// for messages.
+class OtherProcessExportDialogs {
+public:
+    explicit OtherProcessExportDialogs(std::vector<ExportChoice> choices) : m_choices(std::move(choices)) {
+        s_answerer = this;
+        m_timer = SetTimer(nullptr, 0, kPollMilliseconds, Poll);
+    }
+    ~OtherProcessExportDialogs() {
+        KillTimer(nullptr, m_timer);
+        s_answerer = nullptr;
+    }
+    std::size_t Answered() const { return m_answered; }
+
+private:
+    static constexpr UINT kPollMilliseconds = 20;
+
+    static void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
+        const HWND dialog = FindWindowA(PopupWatcher::kDialogClass, "Comtrade-Export");
+        OtherProcessExportDialogs& self = *s_answerer;
+        if (!dialog || !IsWindowVisible(dialog) || dialog == self.m_last || self.m_answered == self.m_choices.size())
+            return;
+        self.m_last = dialog;
+        const ExportChoice& choice = self.m_choices[self.m_answered++];
+        const auto click = [&](int id) { SendMessageA(GetDlgItem(dialog, id), BM_CLICK, 0, 0); };
+        click(choice.is1997 ? IDC_CFG_NEW : IDC_CFG_OLD);
+        click(choice.binary ? IDC_DAT_BINARY : IDC_DAT_ASCII);
+        SendMessageA(GetDlgItem(dialog, IDC_WRITE_SAMPLE_RATE), BM_SETCHECK, choice.writeRate ? BST_CHECKED : 0, 0);
+        SendMessageA(GetDlgItem(dialog, IDC_SAMPLE_RATE), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(choice.rate));
+        PostMessageA(dialog, WM_COMMAND, IDOK, 0);
+    }
+
+    static inline OtherProcessExportDialogs* s_answerer = nullptr;
+    std::vector<ExportChoice> m_choices;
+    std::size_t m_answered = 0;
+    HWND m_last = nullptr;
+    UINT_PTR m_timer = 0;
+};
+
+/// A path as a JScript string holds it.
+std::string InScript(std::string path) {
+    for (std::size_t at = path.find('\\'); at != std::string::npos; at = path.find('\\', at + 2))
+        path.insert(at, 1, '\\');
+    return path;
+}
 
 class ChartComtrade : public ComtradeFixture {
 protected:
@@ -239,6 +294,51 @@ TEST_F(ChartComtrade, TellsOfAndWritesNoRecordThatCouldNotBeReadBack) {
     EXPECT_THAT(messages, ElementsAre("Speichern der Comtradedatei war nicht erfolgreich !"));
     for (const char* extension : {".cfg", ".dat", ".hdr"})
         EXPECT_FALSE(FileExists(folder / "copy" + extension)) << extension;
+}
+
+// A page script in cscript, outside this process, opens seven samples at 1 kHz and saves them in each form: every
+// sample is written, the last one too, and reads back at its time within half a step; a rate of 0 is refused in the
+// 1997 form too, where the configuration would not state it.
+TEST_F(ChartComtrade, AScriptSavesEverySampleOfAnImportedRecord) {
+    const std::string source = WriteRecord(
+        {"S,1,1997\r\n2,1A,1D\r\n1,IL1,,,A,0.5,0,0,-32767,32767,1,1,S\r\n1,Trip,,,0\r\n50\r\n1\r\n1000,7\r\n"
+         "01/02/2003,10:00:00.000000\r\n01/02/2003,10:00:00.002000\r\nASCII\r\n1.0\r\n",
+         "1,0,10,0\r\n2,1000,20,0\r\n3,2000,30,1\r\n4,3000,40,1\r\n5,4000,50,0\r\n6,5000,60,0\r\n7,6000,70,1\r\n", ""},
+        "source");
+    const std::vector<ExportChoice> choices = {{"1000", true, true, false},
+                                               {"1000", true, true, true},
+                                               {"1000", true, false, false},
+                                               {"1000", true, false, true},
+                                               {"0", false, true, false}};
+    const OtherProcessExportDialogs user(choices);
+    const ProgramResult result = RunScript("js", R"(
+        var chart = new ActiveXObject("ZYNCHART.ZYNChartCtrl.VZ40");
+        var folder = ")" + InScript(folder / "") + R"(";
+        WScript.Echo([chart.OpenComtrade(folder + "source.cfg"), chart.XBegin, chart.XEnd]);
+        for (var form = 0; form < 4; ++form) {
+            var saved = chart.SaveComtrade(folder + "copy" + form);
+            var copy = new ActiveXObject("ZYNCHART.ZYNChartCtrl.VZ40");
+            var opened = copy.OpenComtrade(folder + "copy" + form + ".cfg");
+            var signal = copy.Diagram(1).Signals(0);
+            var values = [];
+            for (var x = 0; x <= 6; ++x)
+                values.push(Math.round(signal.GetValue(copy.XBegin + x) * 100) / 100);
+            WScript.Echo([saved, opened, copy.XEnd - copy.XBegin, values.join(" ")]);
+        }
+        WScript.Echo(String(chart.SaveComtrade(folder + "rate0")));)");
+    EXPECT_EQ(result.output,
+              "true,-2,4\n"
+              "true,true,6,5 10 15 20 25 30 35\n"
+              "true,true,6,5 10 15 20 25 30 35\n"
+              "true,true,6,5 10 15 20 25 30 35\n"
+              "true,true,6,5 10 15 20 25 30 35\n"
+              "false\n");
+    EXPECT_EQ(user.Answered(), choices.size());
+    EXPECT_THAT(ReadWholeFile(folder / "copy0.cfg").value_or(""), testing::HasSubstr("\r\n1000.000000,7\r\n"));
+    EXPECT_THAT(ReadWholeFile(folder / "copy0.dat").value_or(""),
+                testing::EndsWith("\r\n0000000007,0000006000,00099998,1\r\n"));
+    for (const char* extension : {".cfg", ".dat", ".hdr"})
+        EXPECT_FALSE(FileExists(folder / "rate0" + extension)) << extension;
 }
 
 }  // namespace
