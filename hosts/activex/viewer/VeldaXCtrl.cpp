@@ -93,12 +93,18 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
     for (;;) {
         if (TakeFailure()) {
             HandOver([](CMainFrame& frame) { frame.TellRecordNotLoaded(); });
+        } else if (HandOverLateHeader()) {
+            continue;
         } else if (const auto src = m_src.TakeFile()) {
+            ++m_handOvers;
             HandOver([&](CMainFrame& frame) { frame.ParseStream(src->bytes, src->path); });
         } else if (const auto ztf = m_ztf.TakeFile()) {
+            ++m_handOvers;
             HandOver([&](CMainFrame& frame) { frame.SetZTFFile(ztf->bytes, ztf->path); });
         } else if (m_cfg.HasFile() && m_dat.HasFile()) {
             const auto cfg = m_cfg.TakeFile(), dat = m_dat.TakeFile(), hdr = m_hdr.TakeFile();
+            ++m_handOvers;
+            NoteLateHeader(hdr.has_value());
             HandOver([&](CMainFrame& frame) {
                 frame.ParseStream(cfg->bytes, dat->bytes, hdr ? hdr->bytes : "", cfg->path);
             });
@@ -106,6 +112,30 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
             return;
         }
     }
+}
+
+/// A header text that is still on its way belongs to the pair just handed over, unless it belongs to one before.
+void CVeldaXCtrl::NoteLateHeader(bool pairHasHeader) {
+    const bool ofAnEarlierPair = m_lateHeader && m_lateHeader->load == m_hdr.LoadCount();
+    if (pairHasHeader || !m_hdr.IsLoading())
+        m_lateHeader = std::nullopt;
+    else if (!ofAnEarlierPair)
+        m_lateHeader = LateHeader{m_hdr.LoadCount(), m_handOvers};
+}
+
+/// A header text that comes after its pair is shown for that pair while it is the record shown, and is dropped once
+/// another has taken its place. One of a header path that the page named anew waits for its pair.
+bool CVeldaXCtrl::HandOverLateHeader() {
+    if (!m_lateHeader || m_lateHeader->load != m_hdr.LoadCount()) {
+        m_lateHeader = std::nullopt;
+        return false;
+    }
+    if (!m_hdr.HasFile())
+        return false;
+    const auto hdr = m_hdr.TakeFile();
+    if (std::exchange(m_lateHeader, std::nullopt)->handOver == m_handOvers)
+        HandOver([&](CMainFrame& frame) { frame.SetHDRFile(hdr->bytes); });
+    return true;
 }
 
 /// The failed downloads of one record are told once: where one half of a pair fails, the rest of its set is dropped.
