@@ -96,29 +96,32 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
         } else if (HandOverLateHeader()) {
             continue;
         } else if (const auto src = m_src.TakeFile()) {
-            ++m_handOvers;
-            HandOver([&](CMainFrame& frame) { frame.ParseStream(src->bytes, src->path); });
+            HandOver([&](CMainFrame& frame) { m_handOvers += frame.ParseStream(src->bytes, src->path) ? 1 : 0; });
         } else if (const auto ztf = m_ztf.TakeFile()) {
-            ++m_handOvers;
-            HandOver([&](CMainFrame& frame) { frame.SetZTFFile(ztf->bytes, ztf->path); });
+            HandOver([&](CMainFrame& frame) { m_handOvers += frame.SetZTFFile(ztf->bytes, ztf->path) ? 1 : 0; });
         } else if (m_cfg.HasFile() && m_dat.HasFile()) {
             const auto cfg = m_cfg.TakeFile(), dat = m_dat.TakeFile(), hdr = m_hdr.TakeFile();
-            ++m_handOvers;
-            NoteLateHeader(hdr.has_value());
+            bool shown = false;
             HandOver([&](CMainFrame& frame) {
-                frame.ParseStream(cfg->bytes, dat->bytes, hdr ? hdr->bytes : "", cfg->path);
+                shown = frame.ParseStream(cfg->bytes, dat->bytes, hdr ? hdr->bytes : "", cfg->path);
             });
+            m_handOvers += shown ? 1 : 0;
+            NoteLateHeader(hdr.has_value(), shown);
         } else {
             return;
         }
     }
 }
 
-/// A header text that is still on its way belongs to the pair just handed over, unless it belongs to one before.
-void CVeldaXCtrl::NoteLateHeader(bool pairHasHeader) {
+/// A header text that is still on its way belongs to the pair just handed over, unless it belongs to one before; it
+/// is dropped when it comes where that pair is not the record shown, also where the pair was refused.
+void CVeldaXCtrl::NoteLateHeader(bool pairHasHeader, bool shown) {
+    constexpr int kNoHandOver = -1;
     const bool ofAnEarlierPair = m_lateHeader && m_lateHeader->load == m_hdr.LoadCount();
     if (pairHasHeader || !m_hdr.IsLoading())
         m_lateHeader = std::nullopt;
+    else if (!shown)
+        m_lateHeader = LateHeader{m_hdr.LoadCount(), kNoHandOver};
     else if (!ofAnEarlierPair)
         m_lateHeader = LateHeader{m_hdr.LoadCount(), m_handOvers};
 }
