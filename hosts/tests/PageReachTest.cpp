@@ -4,6 +4,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/tests/TempFolder.h"
 #include "platform/ole/UrlScheme.h"
+#include "platform/ole/container/ControlHost.h"
+#include "platform/ole/container/PropertyBag.h"
 #include "platform/ole/control/ObjectSafety.h"
 #include "platform/win/Handles.h"
 #include "platform/win/Registry.h"
@@ -74,6 +76,34 @@ std::string WriteHelpFile(const Entries& entries) {
     return file + content;
 }
 
+std::string Base64(std::string_view bytes) {
+    constexpr char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string text;
+    for (std::size_t at = 0; at < bytes.size(); at += 3) {
+        std::uint32_t group = 0;
+        const std::size_t count = std::min<std::size_t>(3, bytes.size() - at);
+        for (std::size_t i = 0; i < 3; ++i)
+            group = group << 8 | (i < count ? static_cast<unsigned char>(bytes[at + i]) : 0u);
+        for (std::size_t i = 0; i < 4; ++i)
+            text += i <= count ? kDigits[(group >> (18 - 6 * i)) & 0x3F] : '=';
+        if (at % 57 == 54)
+            text += "\r\n";
+    }
+    return text;
+}
+
+/// A web archive that holds the entries as parts named by their locations.
+std::string WriteWebArchive(const Entries& entries) {
+    std::string archive = "MIME-Version: 1.0\r\nContent-Type: multipart/related; boundary=\"part\"\r\n\r\n";
+    for (const auto& [name, bytes] : entries) {
+        archive +=
+            "--part\r\nContent-Type: application/octet-stream\r\nContent-Transfer-Encoding: base64\r\n"
+            "Content-Location: " +
+            name.substr(1) + "\r\n\r\n" + Base64(bytes) + "\r\n";
+    }
+    return archive + "--part--\r\n";
+}
+
 /// Sees a file read. Its last access time is set back ahead of its last write, where the file system moves it at the
 /// next read, also on a volume that updates access times only when they are older than the last write.
 class CReadWatch {
@@ -135,6 +165,65 @@ public:
     STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
 };
 
+/// Stands between a binding and the control's callback and passes on nothing but the callback's own calls: the binding
+/// finds none of the callback's services, as behind a bind host that does not pass them on.
+class CHidingCallback final : public CComObject<IBindStatusCallback> {
+public:
+    explicit CHidingCallback(IBindStatusCallback* client) : m_client(client) {}
+
+    STDMETHODIMP OnStartBinding(DWORD r, IBinding* binding) override { return m_client->OnStartBinding(r, binding); }
+    STDMETHODIMP GetPriority(LONG* priority) override { return m_client->GetPriority(priority); }
+    STDMETHODIMP OnLowResource(DWORD reserved) override { return m_client->OnLowResource(reserved); }
+    STDMETHODIMP OnProgress(ULONG done, ULONG total, ULONG status, LPCWSTR text) override {
+        return m_client->OnProgress(done, total, status, text);
+    }
+    STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR error) override {
+        return m_client->OnStopBinding(result, error);
+    }
+    STDMETHODIMP GetBindInfo(DWORD* flags, BINDINFO* info) override { return m_client->GetBindInfo(flags, info); }
+    STDMETHODIMP OnDataAvailable(DWORD flags, DWORD size, FORMATETC* format, STGMEDIUM* medium) override {
+        return m_client->OnDataAvailable(flags, size, format, medium);
+    }
+    STDMETHODIMP OnObjectAvailable(REFIID iid, IUnknown* o) override { return m_client->OnObjectAvailable(iid, o); }
+
+private:
+    ComPtr<IBindStatusCallback> m_client;
+};
+
+/// A page's services whose bind host wraps each binding's callback in one that hides its services.
+class CHidingPage final : public CComObject<IServiceProvider, IBindHost> {
+public:
+    explicit CHidingPage(const std::string& url) {
+        ThrowIfFailed(CreateURLMonikerEx(nullptr, Widen(url).c_str(), &m_page, URL_MK_UNIFORM));
+    }
+
+    IMoniker* Page() const { return m_page.Get(); }
+
+    STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override {
+        return QueryInterface(service == SID_SBindHost ? iid : IID_NULL, object);
+    }
+    STDMETHODIMP CreateMoniker(LPOLESTR name, IBindCtx*, IMoniker** moniker, DWORD) override {
+        return CreateURLMonikerEx(m_page.Get(), name, moniker, URL_MK_UNIFORM);
+    }
+    STDMETHODIMP MonikerBindToStorage(IMoniker* moniker, IBindCtx*, IBindStatusCallback* callback, REFIID iid,
+                                      void** object) override {
+        ComPtr<IBindCtx> context;
+        const HRESULT result = CreateAsyncBindCtx(0, MakeCom<CHidingCallback>(callback).Get(), nullptr, &context);
+        return SUCCEEDED(result) ? moniker->BindToStorage(context.Get(), nullptr, iid, object) : result;
+    }
+    STDMETHODIMP MonikerBindToObject(IMoniker*, IBindCtx*, IBindStatusCallback*, REFIID, void**) override {
+        return E_NOTIMPL;
+    }
+
+private:
+    ComPtr<IMoniker> m_page;
+};
+
+/// A "file:" URL under the system's other name of that scheme.
+std::string AsLocal(const std::string& fileUrl) {
+    return "local" + fileUrl.substr(fileUrl.find(':'));
+}
+
 std::vector<std::string> RequestedUrls(const CPluginInstance& instance) {
     std::vector<std::string> urls;
     for (const auto& request : instance.Requests())
@@ -153,12 +242,16 @@ protected:
                                  {"/x.ztf", WriteZtf(m_files)}};
         EXPECT_TRUE(WriteWholeFile(m_store, WriteHelpFile(entries)));
         m_reads = std::make_unique<CReadWatch>(m_store);
+        m_archive = m_folder / "records.mht";
+        EXPECT_TRUE(WriteWholeFile(m_archive, WriteWebArchive(entries)));
+        m_archiveReads = std::make_unique<CReadWatch>(m_archive);
     }
 
-    /// A page of the server's with these parameters.
-    std::unique_ptr<CEmbeddedControl> PageWith(const PageParameters& parameters) {
-        return std::make_unique<CEmbeddedControl>(kViewerProgId, parameters, m_server.UrlOf("page.html"),
-                                                  m_page.Handle(), m_page.GetClientRect());
+    /// A page with these parameters, by default the server's.
+    std::unique_ptr<CEmbeddedControl> PageWith(const PageParameters& parameters, std::string url = "") {
+        return std::make_unique<CEmbeddedControl>(kViewerProgId, parameters,
+                                                  url.empty() ? m_server.UrlOf("page.html") : url, m_page.Handle(),
+                                                  m_page.GetClientRect());
     }
 
     /// Until the downloads end, and long enough for what a refused URL would still bring.
@@ -169,12 +262,14 @@ protected:
         return true;
     }
 
-    /// Whether the file of records was read since the last call.
-    bool StoreWasRead() const { return m_reads->SawRead(); }
+    /// Whether the help file or the web archive of records was read since the last call.
+    bool StoreWasRead() const { return m_reads->SawRead() | m_archiveReads->SawRead(); }
 
     const TempFolder m_folder;
     std::string m_store;
     std::unique_ptr<CReadWatch> m_reads;
+    std::string m_archive;
+    std::unique_ptr<CReadWatch> m_archiveReads;
 };
 
 }  // namespace
@@ -187,44 +282,57 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
         ASSERT_FALSE(StoreWasRead());
     }
 
-    for (const std::string form : {"mk:@MSITStore:", "ms-its:", "its:"}) {
-        const auto nested = [&](const char* name) { return form + m_store + "::/" + name; };
-        for (const PageParameters& parameters :
-             {PageParameters{{"SRC", nested("x.dcf")}},
-              {{"ZTF", nested("x.ztf")}},
-              {{"CFG", nested("x.cfg")}, {"DAT", nested("x.dat")}, {"HDR", nested("x.hdr")}}}) {
-            const auto page = PageWith(parameters);
+    // A scheme that nests another location: the help file's forms and the web archive's.
+    const auto nestedIn = [](const std::string& form, const std::string& where, const std::string& name) {
+        return form == "mhtml:" ? form + where + "!" + name : form + where + "::/" + name;
+    };
+    for (const std::string form : {"mk:@MSITStore:", "ms-its:", "its:", "mhtml:"}) {
+        const std::string store = form == "mhtml:" ? ToUrl(m_archive) : m_store;
+        const auto nested = [&](const char* name) { return nestedIn(form, store, name); };
+        // A page of the Internet, and one of the same scheme on this machine, whose zone would let it read the store.
+        for (const std::string& pageUrl : {m_server.UrlOf("page.html"), nested("page.html")}) {
+            for (const PageParameters& parameters :
+                 {PageParameters{{"SRC", nested("x.dcf")}},
+                  {{"ZTF", nested("x.ztf")}},
+                  {{"CFG", nested("x.cfg")}, {"DAT", nested("x.dat")}, {"HDR", nested("x.hdr")}}}) {
+                const auto page = PageWith(parameters, pageUrl);
+                ASSERT_TRUE(Settle(*page));
+                EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << parameters.front().second << pageUrl;
+                EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
+                EXPECT_FALSE(StoreWasRead()) << parameters.front().second << pageUrl;
+            }
+
+            const auto page = PageWith({}, pageUrl);
+            for (const auto& [property, name] :
+                 {std::pair{"SRC", "x.dcf"}, {"HDR", "x.hdr"}, {"CFG", "x.cfg"}, {"DAT", "x.dat"}}) {
+                page->Script().Put(property, nested(name));
+                EXPECT_EQ(page->Script().Get<std::string>(property), nested(name));
+            }
             ASSERT_TRUE(Settle(*page));
-            EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << parameters.front().second;
+            EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << pageUrl;
             EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
-            EXPECT_FALSE(StoreWasRead()) << parameters.front().second;
+            EXPECT_FALSE(StoreWasRead()) << pageUrl;
+            if (pageUrl == m_server.UrlOf("page.html")) {
+                page->Script().Put("SRC", "fault.dcf");
+                ASSERT_TRUE(WaitUntilShown(*page));
+                EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << form;
+            }
         }
 
-        const auto page = PageWith({});
-        for (const auto& [property, name] :
-             {std::pair{"SRC", "x.dcf"}, {"HDR", "x.hdr"}, {"CFG", "x.cfg"}, {"DAT", "x.dat"}}) {
-            page->Script().Put(property, nested(name));
-            EXPECT_EQ(page->Script().Get<std::string>(property), nested(name));
-        }
-        ASSERT_TRUE(Settle(*page));
-        EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << form;
-        EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
-        EXPECT_FALSE(StoreWasRead()) << form;
-
-        page->Script().Put("SRC", "fault.dcf");
-        ASSERT_TRUE(WaitUntilShown(*page));
-        EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << form;
-
-        // A help file on a server is a page of the Internet too, and fetches only the network's schemes.
+        // A help file or an archive on a server is a page of the Internet too, and fetches only the network's schemes.
         const CEmbeddedControl help(kViewerProgId, {{"SRC", nested("x.dcf")}},
-                                    form + m_server.UrlOf("x.chm") + "::/p.dcf", m_page.Handle(),
+                                    nestedIn(form, m_server.UrlOf("x.chm"), "p.dcf"), m_page.Handle(),
                                     m_page.GetClientRect());
         ASSERT_TRUE(Settle(help));
         EXPECT_EQ(help.Script().Get<int>("ReadyState"), 1) << form;
         EXPECT_FALSE(StoreWasRead()) << form;
         help.Script().Put("SRC", m_server.UrlOf("fault.dcf"));
-        ASSERT_TRUE(WaitUntilShown(help));
-        EXPECT_THAT(PeakShown(help.Window()), IsTheFaultCurrent()) << form;
+        ASSERT_TRUE(WaitUntilLoaded(help));
+        // Under Wine a page in a web archive on a server reaches no http URL either; it must only read no store.
+        if (form != "mhtml:") {
+            ASSERT_TRUE(WaitUntilShown(help)) << form;
+            EXPECT_THAT(PeakShown(help.Window()), IsTheFaultCurrent()) << form;
+        }
     }
 
     // Nor can a script in an application's container, which names no page.
@@ -250,7 +358,8 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
           std::string("about:x.dcf"), " mk:@MSITStore:" + m_store + "::/x.dcf", "MS-ITS:" + m_store + "::/x.dcf",
           "\tits:" + m_store + "::/x.dcf", "\xA0mk:@MSITStore:" + m_store + "::/x.dcf",
           "\xE3\x80\x80ms-its:" + m_store + "::/x.dcf", "\x01its:" + m_store + "::/x.dcf", "\xA0" + ToUrl(local),
-          std::string("\xA0javascript:'x.dcf'")}) {
+          std::string("\xA0javascript:'x.dcf'"), AsLocal(ToUrl(local)), "Local:" + local,
+          "mhtml:" + ToUrl(m_archive) + "!x.dcf"}) {
         page->Script().Put("SRC", refused);
         ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused;
@@ -297,31 +406,85 @@ TEST_F(UrlSchemes, AControlThatItsPageLetGoOfKeepsThePagesRules) {
     }
 }
 
-// A server of the page's zone cannot send a download on to a URL that the page could not name itself.
-TEST_F(UrlSchemes, ARedirectLeadsOnlyWhereThePageMayReach) {
+// A server's redirect leads only to the network, in the zone of the URL that named it or a less trusted one, whatever
+// the container: also an application's, which may name a local file itself.
+TEST_F(UrlSchemes, ARedirectLeadsOnlyToTheNetworkWhateverTheContainer) {
     const CScopedZone intranet("localhost", URLZONE_INTRANET);
     std::string trusted = m_server.UrlOf("fault.dcf");
     trusted.replace(trusted.find("127.0.0.1"), 9, "localhost");
-    ASSERT_TRUE(WriteWholeFile(m_folder / "local.dcf", m_dcf));
+    const std::string local = m_folder / "local.dcf";
+    ASSERT_TRUE(WriteWholeFile(local, m_dcf));
+    const CReadWatch localReads(local);
+    const std::string refused[] = {trusted,
+                                   "mk:@MSITStore:" + m_store + "::/x.dcf",
+                                   "mhtml:" + ToUrl(m_archive) + "!x.dcf",
+                                   ToUrl(local),
+                                   local,
+                                   AsLocal(ToUrl(local))};
+    int hop = 0;
+    const auto movedTo = [&](const std::string& target) {
+        return m_server.Add("moved" + std::to_string(hop++) + ".dcf", target, HttpServer::Delivery::Moved);
+    };
     const auto page = PageWith({});
-    for (const std::string& refused :
-         {trusted, "mk:@MSITStore:" + m_store + "::/x.dcf", ToUrl(m_folder / "local.dcf")}) {
+    for (const std::string& target : refused) {
         for (const bool moved : {false, true}) {
             m_told.clear();
-            page->Script().Put("SRC",
-                               moved ? m_server.Add("moved.dcf", refused, HttpServer::Delivery::Moved) : refused);
+            page->Script().Put("SRC", moved ? movedTo(target) : target);
             ASSERT_TRUE(Settle(*page));
-            EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused << moved;
-            EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << refused << moved;
+            EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << target << moved;
+            EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << target << moved;
         }
     }
+    const AtlHost application(kViewerProgId);
+    for (const std::string& target : refused) {
+        m_told.clear();
+        application.Control().Put("SRC", movedTo(target));
+        ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); })) << target;
+        EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << target;
+        EXPECT_FALSE(ShowsRecord(application.Window())) << target;
+    }
+    EXPECT_EQ(page->Script().Get<int>("ReadyState"), 1);
+    EXPECT_EQ(application.Control().Get<int>("ReadyState"), 1);
     EXPECT_FALSE(StoreWasRead());
+    EXPECT_FALSE(localReads.SawRead());
 
     for (const std::string& fetched : {m_server.UrlOf("fault.dcf"), std::string("/fault.dcf")}) {
-        const auto other = PageWith({{"SRC", m_server.Add("moved.dcf", fetched, HttpServer::Delivery::Moved)}});
+        const auto other = PageWith({{"SRC", movedTo(fetched)}});
         ASSERT_TRUE(WaitUntilShown(*other)) << fetched;
         EXPECT_THAT(PeakShown(other->Window()), IsTheFaultCurrent()) << fetched;
     }
+    application.Control().Put("SRC", movedTo(m_server.UrlOf("fault.dcf")));
+    EXPECT_TRUE(PumpUntil([&] { return ShowsRecord(application.Window()); }));
+}
+
+// Such a bind host leaves redirects to the system, which tells of each after the fact: nothing is taken from a target
+// that may not be reached.
+TEST_F(UrlSchemes, ADownloadWorksBehindABindHostThatHidesTheCallbacksServices) {
+    const std::string local = m_folder / "local.dcf";
+    ASSERT_TRUE(WriteWholeFile(local, m_dcf));
+    const CReadWatch localReads(local);
+    m_server.Add("moved.dcf", m_server.UrlOf("fault.dcf"), HttpServer::Delivery::Moved);
+    const auto services = MakeCom<CHidingPage>(m_server.UrlOf("page.html"));
+    CLSID viewer{};
+    ASSERT_EQ(CLSIDFromProgID(Widen(kViewerProgId).c_str(), &viewer), S_OK);
+    const CControlHost host(viewer, m_page.Handle(), m_page.GetClientRect(),
+                            MakeCom<CPropertyBag>(std::map<std::string, std::string>{{"SRC", "moved.dcf"}}).Get(),
+                            services.Get(), services->Page());
+    ASSERT_TRUE(PumpUntil([&] { return ShowsRecord(host.Window()); }));
+    EXPECT_THAT(PeakShown(host.Window()), IsTheFaultCurrent());
+    EXPECT_EQ(m_server.TimesAskedFor("moved.dcf"), 1);
+    EXPECT_EQ(m_server.TimesAskedFor("fault.dcf"), 1);
+
+    const CDispatchDriver script(host.Dispatch());
+    for (const std::string& target : {ToUrl(local), local}) {
+        m_told.clear();
+        script.Put("SRC", m_server.Add("away.dcf", target, HttpServer::Delivery::Moved));
+        ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); })) << target;
+        EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << target;
+    }
+    EXPECT_FALSE(localReads.SawRead());
+    EXPECT_EQ(script.Get<int>("ReadyState"), READYSTATE_COMPLETE);
+    EXPECT_THAT(PeakShown(host.Window()), IsTheFaultCurrent());
 }
 
 // Each hop of a chain of redirects is judged before it is asked for, and a chain ends after five.
@@ -446,10 +609,17 @@ TEST(UrlScheme, IsAllAheadOfAColonBeforeAnyPath) {
     EXPECT_TRUE(IsFetchedScheme("file", std::nullopt));
     EXPECT_FALSE(IsFetchedScheme("file", ""));
     EXPECT_FALSE(IsFetchedScheme("", ""));
-    for (const char* nesting : {"mk", "ms-its", "its"}) {
+    for (const char* nesting : {"mk", "ms-its", "its", "mhtml", "res", "cdl"}) {
         EXPECT_FALSE(IsFetchedScheme(nesting, nesting));
         EXPECT_TRUE(IsFetchedScheme("http", nesting));
+        EXPECT_FALSE(IsFetchedScheme(nesting, std::nullopt));
     }
+    // "local:" is the system's other name of "file:".
+    EXPECT_TRUE(IsFetchedScheme("local", "file"));
+    EXPECT_TRUE(IsFetchedScheme("file", "local"));
+    EXPECT_TRUE(IsFetchedScheme("local", std::nullopt));
+    EXPECT_FALSE(IsFetchedScheme("local", "http"));
+    EXPECT_FALSE(IsFetchedScheme("local", "mhtml"));
 }
 
 TEST(ObjectSafety, ReportsTheOptionsAsTheContainerSetThem) {

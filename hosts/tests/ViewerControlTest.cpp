@@ -50,18 +50,37 @@ TEST_F(ViewerControl, WaitsForBothFilesOfAPairInEitherOrder) {
     }
 }
 
-TEST_F(ViewerControl, ALateHeaderWaitsForTheNextPair) {
+TEST_F(ViewerControl, ShowsALateHeaderForItsPairAndNeverUnderAnother) {
+    std::unique_ptr<CEmbeddedControl> control;
+    const auto shows = [&](const std::string& text) {
+        return InformationIn(control->Window()).find(text) != std::string::npos;
+    };
     m_server.Add("fault.hdr", m_files.hdr, Held);
-    const auto control = Embed("fault.cfg");
+    control = Embed("fault.cfg");
     ASSERT_TRUE(PumpUntil([&] { return PeakShown(control->Window()).has_value(); }));
+    EXPECT_FALSE(shows(HeaderLine()));
     m_server.Release("fault.hdr");
-    ASSERT_TRUE(WaitUntilShown(*control));
-    EXPECT_THAT(InformationIn(control->Window()), Not(HasSubstr(HeaderLine())));
+    EXPECT_TRUE(PumpUntil([&] { return shows(HeaderLine()); }));
 
+    // A header that comes once another set is shown is dropped, and the sets named next have none either.
+    m_server.Add("first.hdr", "Of the first set", Held);
+    m_server.Add("other.cfg", WriteComtrade(MakeEarthFault({.sections = {{1000, 600}}})).cfg);
+    m_server.Add("other.dat", WriteComtrade(MakeEarthFault({.sections = {{1000, 600}}})).dat);
+    for (const auto& [property, name] : {std::pair{"HDR", "first.hdr"}, {"CFG", "fault.cfg"}, {"DAT", "fault.dat"}})
+        control->Script().Put(property, name);
+    ASSERT_TRUE(PumpUntil([&] { return !shows(HeaderLine()); }));
+    ASSERT_TRUE(PumpUntil([&] { return ShowsRecord(control->Window()); }));
+    control->Script().Put("CFG", "other.cfg");
+    control->Script().Put("DAT", "other.dat");
+    ASSERT_TRUE(PumpUntil([&] { return shows("1000 Hz"); }));
+    m_server.Release("first.hdr");
+    ASSERT_TRUE(WaitUntilLoaded(*control));
+    EXPECT_FALSE(shows("Of the first set"));
     control->Script().Put("CFG", "fault.cfg");
     control->Script().Put("DAT", "fault.dat");
+    ASSERT_TRUE(PumpUntil([&] { return shows("2000 Hz"); }));
     ASSERT_TRUE(WaitUntilShown(*control));
-    EXPECT_THAT(InformationIn(control->Window()), HasSubstr(HeaderLine()));
+    EXPECT_FALSE(shows("Of the first set"));
 }
 
 TEST_F(ViewerControl, NeverPairsAFileThatThePageHasReplaced) {

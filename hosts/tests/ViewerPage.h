@@ -37,8 +37,8 @@ protected:
         return WaitUntilLoaded(viewer) && PumpUntil([&] { return ShowsRecord(viewer.Window()); });
     }
 
-    /// A control that has been given the fault's header text, and no pair yet: a header text that comes after its
-    /// pair waits for the next one, so a test that looks for it names the pair once this has loaded.
+    /// A control that has been given the fault's header text, and no pair yet: the pair that a test names once this
+    /// has loaded takes it.
     std::unique_ptr<CEmbeddedControl> EmbedHeaderOnly() const {
         return std::make_unique<CEmbeddedControl>(kViewerProgId, PageParameters{{"HDR", "fault.hdr"}},
                                                   m_server.UrlOf("page.html"), m_page.Handle(), m_page.GetClientRect());

@@ -8,6 +8,7 @@
 #include <memory>
 #include <new>
 
+#include "platform/base/ScopedValue.h"
 #include "platform/ole/UrlLimit.h"
 #include "platform/ole/UrlScheme.h"
 
@@ -67,16 +68,24 @@ ComPtr<IMoniker> PageOf(IUnknown* site) {
     return page;
 }
 
-/// Whether a page may fetch the URL: one of a more trusted zone is refused. When the system cannot tell a zone, the
-/// page's counts as the least trusted one and the URL's as the most trusted one.
+/// The URL as its zone is judged: one of "local:", the system's other name of "file:", as that.
+std::wstring ZoneUrl(std::wstring url) {
+    if (const std::optional<std::string> scheme = UrlScheme(url); scheme && JudgedScheme(*scheme) != *scheme)
+        url.replace(0, scheme->size(), Widen(std::string(JudgedScheme(*scheme))));
+    return url;
+}
+
+/// Whether a page, or a URL that a redirect leads on from, may fetch the URL: one of a more trusted zone is refused.
+/// When the system cannot tell a zone, the page's counts as the least trusted one and the URL's as the most trusted
+/// one.
 bool MayReach(const std::wstring& page, const std::wstring& url) {
     ComPtr<IInternetSecurityManager> zones;
     ThrowIfFailed(CoInternetCreateSecurityManager(nullptr, &zones, 0));
     DWORD pageZone = URLZONE_UNTRUSTED;
     DWORD urlZone = URLZONE_LOCAL_MACHINE;
-    if (FAILED(zones->MapUrlToZone(page.c_str(), &pageZone, 0)))
+    if (FAILED(zones->MapUrlToZone(ZoneUrl(page).c_str(), &pageZone, 0)))
         pageZone = URLZONE_UNTRUSTED;
-    if (FAILED(zones->MapUrlToZone(url.c_str(), &urlZone, 0)))
+    if (FAILED(zones->MapUrlToZone(ZoneUrl(url).c_str(), &urlZone, 0)))
         urlZone = URLZONE_LOCAL_MACHINE;
     return urlZone >= pageZone;
 }
@@ -114,7 +123,9 @@ void CheckReachable(const std::wstring& url, const Reach& reach) {
 /// Collects the data of one binding. URL monikers hold it until the binding has stopped.
 ///
 /// A redirect is not left to the binding, which would send the request on before anything could judge its target:
-/// the binding is asked to stop at it, and the target is judged like the URL that was named, then bound in turn.
+/// the binding is asked to stop at it, and the target is judged, then bound in turn. A binding that cannot stop at
+/// redirects, as where a bind host stands between it and this callback and hides its services, fails at once; the
+/// name is then bound again with redirects left to the system, and each target is judged as the binding tells of it.
 class CBindCallback final
     : public CComObject<IBindStatusCallback, IHttpNegotiate, IServiceProvider, IBindCallbackRedirect> {
 public:
@@ -140,7 +151,8 @@ public:
         return ComBoundary([&] {
             Required(flags) = BINDF_ASYNCHRONOUS | BINDF_ASYNCSTORAGE | BINDF_PULLDATA;
             Required(info).dwBindVerb = BINDVERB_GET;
-            info->dwOptions |= BINDINFO_OPTIONS_DISABLEAUTOREDIRECTS;
+            if (!m_systemRedirects)
+                info->dwOptions |= BINDINFO_OPTIONS_DISABLEAUTOREDIRECTS;
         });
     }
 
@@ -149,13 +161,14 @@ public:
         return S_OK;
     }
 
-    /// A binding that follows a redirect all the same tells of it here, after the fact: a target that the page may
-    /// not reach ends the download, and nothing that arrives from there is taken.
+    /// A binding that follows a redirect itself tells of it here, after the fact: a target that may not be reached
+    /// ends the download, and nothing that arrives from there is taken.
     STDMETHODIMP OnProgress(ULONG, ULONG announced, ULONG status, LPCWSTR text) override {
+        m_answered = m_answered || status == BINDSTATUS_BEGINDOWNLOADDATA || status == BINDSTATUS_REDIRECTING;
         if (status == BINDSTATUS_BEGINDOWNLOADDATA)
             m_announcedSize = announced;
         if (status == BINDSTATUS_REDIRECTING && !m_redirect && !m_refused &&
-            FAILED(ComBoundary([&] { CheckRedirect(text ? text : L""); }))) {
+            FAILED(ComBoundary([&] { CheckRedirect(std::exchange(m_current, text ? text : L"")); }))) {
             m_refused = true;
             if (const ComPtr<IBinding> binding = m_binding)
                 binding->Abort();
@@ -166,6 +179,7 @@ public:
 
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
         const auto alive = KeepAlive();
+        m_answered = true;
         if (m_refused || m_redirect)
             return E_ABORT;
         if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed) {
@@ -179,11 +193,21 @@ public:
         return m_failed ? E_ABORT : S_OK;
     }
 
-    /// The binding of a redirect's target follows the one that stopped at the redirect.
+    /// The binding of a redirect's target follows the one that stopped at the redirect; a binding that could not stop
+    /// at redirects, or stopped at one without a target, is followed by one that leaves them to the system.
     STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override {
         const auto alive = KeepAlive();
         m_binding = nullptr;
-        if (const std::optional<std::wstring> target = std::exchange(m_redirect, std::nullopt); target && m_end) {
+        const bool again = std::exchange(m_targetless, false) || CannotStopAtRedirects(result);
+        if (again && m_bindingNow) {
+            m_bindAgain = true;  // The call that binds does so once this returns.
+            return S_OK;
+        }
+        if (again && m_end) {
+            if (SUCCEEDED(ComBoundary([&] { return BindAgain(); })))
+                return S_OK;
+        } else if (const std::optional<std::wstring> target = std::exchange(m_redirect, std::nullopt);
+                   target && m_end) {
             if (SUCCEEDED(ComBoundary([&] { return Follow(*target); })))
                 return S_OK;
             m_refused = true;
@@ -200,16 +224,20 @@ public:
         return ComBoundary([&] { Required(addedHeaders) = nullptr; });
     }
 
-    /// A binding that does not follow a redirect itself ends with the server's answer, which names the target.
+    /// A binding that does not follow a redirect itself ends with the server's answer, which names the target. An
+    /// answer without one is the content.
     STDMETHODIMP OnResponse(DWORD status, LPCWSTR headers, LPCWSTR, LPWSTR* addedHeaders) override {
         constexpr DWORD kFirstRedirectStatus = 300;
         constexpr DWORD kFirstErrorStatus = 400;
         if (addedHeaders)
             *addedHeaders = nullptr;
+        m_answered = true;
         return ComBoundary([&] {
             m_failed = status >= kFirstErrorStatus;
-            if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && headers)
-                m_redirect = HeaderValue(headers, L"Location");
+            if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && headers) {
+                if (std::optional<std::wstring> target = HeaderValue(headers, L"Location"); target && !target->empty())
+                    m_redirect = std::move(target);
+            }
         });
     }
 
@@ -224,12 +252,17 @@ public:
     }
 
     // IBindCallbackRedirect
-    /// Each redirect stops the binding; its target is bound anew once the binding has stopped.
+    /// Each redirect stops the binding; its target is bound anew once the binding has stopped. The system drops the
+    /// content of a redirect without a target, so that URL is asked for again with redirects left to the system.
     STDMETHODIMP Redirect(LPCWSTR url, VARIANT_BOOL* cancel) override {
         return ComBoundary([&] {
             Required(cancel) = VARIANT_TRUE;
-            if (!m_redirect)
-                m_redirect = url ? url : L"";
+            if (m_redirect)
+                return;
+            if (url && *url)
+                m_redirect = url;
+            else
+                m_targetless = true;
         });
     }
 
@@ -248,33 +281,77 @@ private:
         const ComPtr<IMoniker> page = reach ? reach->Page() : PageOf(site);
         m_reach = ReachOf(page.Get());
         CheckScheme(name, m_reach.pageScheme, false);
-        return BindName(page.Get(), name);
+        return BindName(page.Get(), std::move(name));
     }
 
-    /// Binds a name, relative to `base` where no bind host resolves it.
+    /// Whether a binding that asked to stop at redirects failed before anything came, as one does that finds no
+    /// redirect callback.
+    bool CannotStopAtRedirects(HRESULT result) const {
+        return result == E_NOINTERFACE && !m_systemRedirects && !m_answered;
+    }
+
+    /// Binds a name, relative to `base`, and binds it again where the binding could not stop at redirects or stopped
+    /// at one without a target.
     HRESULT BindName(IMoniker* base, std::wstring name) {
+        m_base = base;
+        m_name = std::move(name);
+        HRESULT result = BindOnce();
+        if (std::exchange(m_bindAgain, false) || CannotStopAtRedirects(result)) {
+            m_binding = nullptr;
+            result = BindAgain();
+        }
+        return result;
+    }
+
+    /// The name bound last, with redirects left to the system.
+    HRESULT BindAgain() {
+        m_systemRedirects = true;
+        m_redirect = std::nullopt;
+        m_content.clear();
+        m_announcedSize = 0;
+        m_failed = false;
+        m_answered = false;
+        const auto alive = KeepAlive();
+        const HRESULT result = BindOnce();
+        if (FAILED(result))
+            m_binding = nullptr;
+        return result;
+    }
+
+    /// Binds the name, through the bind host where there is one, which resolves it, and else relative to the base.
+    HRESULT BindOnce() {
+        const ScopedValue binding(m_bindingNow, true);
+        std::wstring name = m_name;
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
         ComPtr<IStream> stream;
         if (m_host) {
             ThrowIfFailed(CreateBindCtx(0, &context));
             ThrowIfFailed(m_host->CreateMoniker(name.data(), context.Get(), &moniker, 0));
-            CheckReachable(DisplayNameOf(*moniker.Get(), context.Get()), m_reach);
+            m_current = DisplayNameOf(*moniker.Get(), context.Get());
+            CheckReachable(m_current, m_reach);
             m_bound = moniker;
             return m_host->MonikerBindToStorage(moniker.Get(), context.Get(), this, IID_IStream, &stream);
         }
         ThrowIfFailed(CreateAsyncBindCtx(0, this, nullptr, &context));
-        ThrowIfFailed(CreateURLMonikerEx(base, name.c_str(), &moniker, URL_MK_UNIFORM));
-        CheckReachable(DisplayNameOf(*moniker.Get(), context.Get()), m_reach);
+        ThrowIfFailed(CreateURLMonikerEx(m_base.Get(), name.c_str(), &moniker, URL_MK_UNIFORM));
+        m_current = DisplayNameOf(*moniker.Get(), context.Get());
+        CheckReachable(m_current, m_reach);
         m_bound = moniker;
         return moniker->BindToStorage(context.Get(), nullptr, IID_IStream, &stream);
     }
 
-    /// Counts a redirect, and refuses one too many or a target that the page may not reach.
-    void CheckRedirect(const std::wstring& target) {
+    /// Counts a redirect, and refuses one too many, or a target that is not of the network, or of a more trusted zone
+    /// than the URL that named it or than the page, whatever the scheme of the page.
+    void CheckRedirect(const std::wstring& from) {
         if (++m_redirects > kMostRedirects)
             throw CComError(INET_E_REDIRECT_FAILED);
-        CheckReachable(target, m_reach);
+        if (m_current.size() > kLongestUrl)
+            throw CComError(INET_E_INVALID_URL);
+        const std::optional<std::string> scheme = UrlScheme(m_current);
+        if (!scheme || !IsNetworkScheme(*scheme) || !MayReach(from, m_current))
+            throw CComError(E_ACCESSDENIED);
+        CheckReachable(m_current, m_reach);
     }
 
     /// Binds a redirect's target, which is resolved against the URL that was redirected, as the named URL was.
@@ -285,13 +362,14 @@ private:
         ThrowIfFailed(CreateURLMonikerEx(m_bound.Get(), target.c_str(), &resolved, URL_MK_UNIFORM));
         ComPtr<IBindCtx> context;
         ThrowIfFailed(CreateBindCtx(0, &context));
-        const std::wstring url = DisplayNameOf(*resolved.Get(), context.Get());
-        CheckRedirect(url);
+        std::wstring url = DisplayNameOf(*resolved.Get(), context.Get());
+        CheckRedirect(std::exchange(m_current, url));
         m_content.clear();
         m_announcedSize = 0;
         m_failed = false;
+        m_answered = false;
         const auto alive = KeepAlive();
-        const HRESULT result = BindName(m_bound.Get(), url);
+        const HRESULT result = BindName(m_bound.Get(), std::move(url));
         if (FAILED(result))
             m_binding = nullptr;
         return result;
@@ -345,10 +423,18 @@ private:
     CDownload::TransferEnd m_end;
     Reach m_reach;
     ComPtr<IBindHost> m_host;  // The browser's, which resolves and binds for the page.
+    ComPtr<IMoniker> m_base;   // What the name bound last is relative to where there is no bind host.
+    std::wstring m_name;       // The name bound last.
     ComPtr<IMoniker> m_bound;  // What the binding under way was given.
+    std::wstring m_current;    // The URL that the binding under way has reached.
     ComPtr<IBinding> m_binding;
     std::optional<std::wstring> m_redirect;  // Where the binding under way was sent on to.
     int m_redirects = 0;
+    bool m_systemRedirects = false;  // The bindings follow redirects themselves, as they cannot stop at them.
+    bool m_bindingNow = false;       // A call that binds has not returned yet.
+    bool m_bindAgain = false;        // The binding under way is to be bound again once its call returns.
+    bool m_targetless = false;       // The binding under way stopped at a redirect that named no target.
+    bool m_answered = false;         // Something of the binding under way has come from where it leads.
     std::string m_content;
     std::size_t m_announcedSize = 0;
     bool m_failed = false;

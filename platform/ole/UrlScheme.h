@@ -6,10 +6,11 @@
 #include <string_view>
 #include <type_traits>
 
-// Which kinds of URL the hosts fetch. A scheme that nests another location in its URL (mk:, ms-its:, its:) is judged
-// by the system's zones by its outer scheme only, so a page of the Internet could read a local file through it, and a
-// page of such a scheme could read one through its own. The hosts therefore fetch only what a record needs: the
-// network's schemes, and the page's own where it nests nothing.
+// Which kinds of URL the hosts fetch. A scheme that nests another location in its URL (mk:, ms-its:, its:, mhtml:,
+// res:, cdl:) is judged by the system's zones by its outer scheme only, so a page of the Internet could read a local
+// file through it, and a page of such a scheme could read one through its own. The hosts therefore fetch only what a
+// record needs: the network's schemes, and the page's own where it nests nothing. "local:" is the system's other name
+// of "file:" and is judged as that.
 
 /// The scheme of a URL in lower case: all that stands ahead of a ":" that comes before any "/", "?" and "#". Nothing is
 /// skipped, so that a blank, a control character or a tab that some parser drops, ahead of the scheme or in it, stays
@@ -48,23 +49,30 @@ inline bool IsNetworkScheme(std::string_view scheme) {
 
 /// Whether a URL of the scheme may name another location inside it, such as a local file.
 inline bool IsNestingScheme(std::string_view scheme) {
-    return scheme == "mk" || scheme == "ms-its" || scheme == "its";
+    constexpr std::string_view kNesting[] = {"mk", "ms-its", "its", "mhtml", "res", "cdl"};
+    return std::ranges::find(kNesting, scheme) != std::end(kNesting);
+}
+
+/// The scheme that a URL of the scheme is judged as: the system reads "local:" as "file:".
+inline std::string_view JudgedScheme(std::string_view scheme) {
+    return scheme == "local" ? "file" : scheme;
 }
 
 /// Whether a control may fetch an absolute URL of the scheme for a page of the given scheme (none: there is no page,
 /// as in an application): a network scheme always, and the page's own unless it nests another location; without a
 /// page, local files too.
 inline bool IsFetchedScheme(std::string_view scheme, const std::optional<std::string>& pageScheme) {
+    scheme = JudgedScheme(scheme);
     if (IsNetworkScheme(scheme))
         return true;
     if (!pageScheme)
         return scheme == "file";
-    return !scheme.empty() && scheme == *pageScheme && !IsNestingScheme(scheme);
+    return !scheme.empty() && scheme == JudgedScheme(*pageScheme) && !IsNestingScheme(scheme);
 }
 
 /// Whether the plug-in may ask its browser for a URL: one of the network, a local file (which the browser judges by
 /// the page), or a relative one, which takes the page's scheme.
 inline bool IsRequestedUrl(std::string_view url) {
     const std::optional<std::string> scheme = UrlScheme(url);
-    return !scheme || IsNetworkScheme(*scheme) || *scheme == "file";
+    return !scheme || IsNetworkScheme(*scheme) || JudgedScheme(*scheme) == "file";
 }

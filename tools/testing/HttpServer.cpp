@@ -51,7 +51,14 @@ HttpServer::~HttpServer() {
 
 std::string HttpServer::Add(const std::string& name, std::string content, Delivery delivery) {
     const std::lock_guard lock(m_mutex);
-    m_files[name] = {std::move(content), delivery};
+    m_files[name] = {std::move(content), delivery, 0, 0, ""};
+    return UrlOf(name);
+}
+
+std::string HttpServer::AddAnswer(const std::string& name, int status, std::string content,
+                                  const std::string& location) {
+    const std::lock_guard lock(m_mutex);
+    m_files[name] = {std::move(content), Delivery::Whole, 0, status, location};
     return UrlOf(name);
 }
 
@@ -66,6 +73,11 @@ void HttpServer::Release(const std::string& name) {
 }
 
 bool HttpServer::WasAskedFor(const std::string& name) const {
+    const std::lock_guard lock(m_mutex);
+    return m_files.at(name).asked > 0;
+}
+
+int HttpServer::TimesAskedFor(const std::string& name) const {
     const std::lock_guard lock(m_mutex);
     return m_files.at(name).asked;
 }
@@ -145,10 +157,16 @@ void HttpServer::Answer(Socket client) {
         Send(client, Head("404 Not Found", page.size()) + page);
         return;
     }
-    m_files[name].asked = true;
+    ++m_files[name].asked;
     const File file = m_files[name];
     lock.unlock();
 
+    if (file.status != 0) {
+        const std::string status = std::to_string(file.status) + " Answer";
+        const std::string location = file.location.empty() ? "" : "Location: " + file.location + "\r\n";
+        Send(client, Head(status.c_str(), file.content.size(), location) + file.content);
+        return;
+    }
     if (file.delivery == Delivery::Moved) {
         Send(client, Head("302 Found", 0, "Location: " + file.content + "\r\nContent-Length: 0\r\n"));
         return;

@@ -26,9 +26,13 @@ public:
 
     /// Returns the file's URL.
     std::string Add(const std::string& name, std::string content, Delivery delivery = Delivery::Whole);
+    /// Answers with the status, the content as its body and, where `location` is not empty, that Location. Returns
+    /// the file's URL.
+    std::string AddAnswer(const std::string& name, int status, std::string content, const std::string& location = "");
     std::string UrlOf(const std::string& name) const;
     void Release(const std::string& name);
     bool WasAskedFor(const std::string& name) const;
+    int TimesAskedFor(const std::string& name) const;
 
 private:
     using Socket = std::uintptr_t;
@@ -36,7 +40,9 @@ private:
     struct File {
         std::string content;
         Delivery delivery = Delivery::Whole;
-        bool asked = false;
+        int asked = 0;
+        int status = 0;  ///< Of an answer, which comes whole.
+        std::string location;
     };
 
     void Accept();

@@ -6,10 +6,13 @@ void CRecordDataPath::Load(const std::string& path, IUnknown* site) {
     m_lackedMemory = false;
     m_failed = false;
     m_path = path;
+    ++m_loads;
+    m_loading = !path.empty();
     if (path.empty())
         return;
     auto download =
         std::make_unique<CDownload>(path, site, m_reach, CDownload::TransferEnd([this, path](Transfer transfer) {
+                                        m_loading = false;
                                         m_lackedMemory = transfer.outOfMemory;
                                         std::optional<std::string> content = WholeContent(std::move(transfer));
                                         if (content)
@@ -31,6 +34,7 @@ void CRecordDataPath::Exchange(CPropExchange& exchange, const char* name, IUnkno
 
 void CRecordDataPath::Drop() {
     m_download = nullptr;
+    m_loading = false;
     m_file.reset();
     m_lackedMemory = false;
     m_failed = false;

@@ -28,6 +28,10 @@ public:
     void Drop();
 
     bool HasFile() const { return m_file.has_value(); }
+    /// Whether a download of the path is under way.
+    bool IsLoading() const { return m_loading; }
+    /// Tells the paths that were loaded apart: it changes with each Load.
+    int LoadCount() const { return m_loads; }
     std::optional<File> TakeFile() { return std::exchange(m_file, std::nullopt); }
     /// Whether the memory could not hold the file of the path; asking forgets it.
     bool TakeLackOfMemory() { return std::exchange(m_lackedMemory, false); }
@@ -41,5 +45,7 @@ private:
     std::optional<File> m_file;
     bool m_lackedMemory = false;
     bool m_failed = false;
+    bool m_loading = false;
+    int m_loads = 0;
     std::unique_ptr<CDownload> m_download;
 };

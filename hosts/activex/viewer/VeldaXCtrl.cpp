@@ -93,19 +93,52 @@ void CVeldaXCtrl::OnDraw(CDC&, const CRect&, const CRect&) {
     for (;;) {
         if (TakeFailure()) {
             HandOver([](CMainFrame& frame) { frame.TellRecordNotLoaded(); });
+        } else if (HandOverLateHeader()) {
+            continue;
         } else if (const auto src = m_src.TakeFile()) {
-            HandOver([&](CMainFrame& frame) { frame.ParseStream(src->bytes, src->path); });
+            HandOver([&](CMainFrame& frame) { m_handOvers += frame.ParseStream(src->bytes, src->path) ? 1 : 0; });
         } else if (const auto ztf = m_ztf.TakeFile()) {
-            HandOver([&](CMainFrame& frame) { frame.SetZTFFile(ztf->bytes, ztf->path); });
+            HandOver([&](CMainFrame& frame) { m_handOvers += frame.SetZTFFile(ztf->bytes, ztf->path) ? 1 : 0; });
         } else if (m_cfg.HasFile() && m_dat.HasFile()) {
             const auto cfg = m_cfg.TakeFile(), dat = m_dat.TakeFile(), hdr = m_hdr.TakeFile();
+            bool shown = false;
             HandOver([&](CMainFrame& frame) {
-                frame.ParseStream(cfg->bytes, dat->bytes, hdr ? hdr->bytes : "", cfg->path);
+                shown = frame.ParseStream(cfg->bytes, dat->bytes, hdr ? hdr->bytes : "", cfg->path);
             });
+            m_handOvers += shown ? 1 : 0;
+            NoteLateHeader(hdr.has_value(), shown);
         } else {
             return;
         }
     }
+}
+
+/// A header text that is still on its way belongs to the pair just handed over, unless it belongs to one before; it
+/// is dropped when it comes where that pair is not the record shown, also where the pair was refused.
+void CVeldaXCtrl::NoteLateHeader(bool pairHasHeader, bool shown) {
+    constexpr int kNoHandOver = -1;
+    const bool ofAnEarlierPair = m_lateHeader && m_lateHeader->load == m_hdr.LoadCount();
+    if (pairHasHeader || !m_hdr.IsLoading())
+        m_lateHeader = std::nullopt;
+    else if (!shown)
+        m_lateHeader = LateHeader{m_hdr.LoadCount(), kNoHandOver};
+    else if (!ofAnEarlierPair)
+        m_lateHeader = LateHeader{m_hdr.LoadCount(), m_handOvers};
+}
+
+/// A header text that comes after its pair is shown for that pair while it is the record shown, and is dropped once
+/// another has taken its place. One of a header path that the page named anew waits for its pair.
+bool CVeldaXCtrl::HandOverLateHeader() {
+    if (!m_lateHeader || m_lateHeader->load != m_hdr.LoadCount()) {
+        m_lateHeader = std::nullopt;
+        return false;
+    }
+    if (!m_hdr.HasFile())
+        return false;
+    const auto hdr = m_hdr.TakeFile();
+    if (std::exchange(m_lateHeader, std::nullopt)->handOver == m_handOvers)
+        HandOver([&](CMainFrame& frame) { frame.SetHDRFile(hdr->bytes); });
+    return true;
 }
 
 /// The failed downloads of one record are told once: where one half of a pair fails, the rest of its set is dropped.

@@ -29,6 +29,14 @@ private:
     bool TakeFailure();
     void RequestDrawing();
     void HandOver(const std::function<void(CMainFrame&)>& action);
+    void NoteLateHeader(bool pairHasHeader, bool shown);
+    bool HandOverLateHeader();
+
+    /// The header text under way of the pair handed over last: the load of the header path, and the hand-over.
+    struct LateHeader {
+        int load = 0;
+        int handOver = 0;
+    };
 
     PageSettings m_settings;
     CPageReach m_reach;  // Shared by the paths.
@@ -38,4 +46,6 @@ private:
     CRecordDataPath m_hdr = MakeDataPath();
     CRecordDataPath m_ztf = MakeDataPath();
     bool m_handingOver = false;
+    int m_handOvers = 0;  // Of records shown, each of which ends what its predecessor still awaited.
+    std::optional<LateHeader> m_lateHeader;
 };

@@ -121,3 +121,21 @@ TEST(Download, NeedsNoRoomBeyondAnAnnouncedLengthAndTellsWhatTheMemoryCannotHold
     EXPECT_FALSE(FetchTransfer(server.UrlOf("missing")).outOfMemory);
     EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); })) << "every binding has ended";
 }
+
+// A redirect without a target is the content, whatever its code; one that names a target leads only to the network.
+TEST(Download, TakesARedirectWithoutATargetAsTheContentAndFollowsOnlyToTheNetwork) {
+    HttpServer server;
+    for (const int status : {300, 301, 302, 303, 305, 307, 308, 399}) {
+        const std::string name = "answer" + std::to_string(status);
+        EXPECT_EQ(Fetch(server.AddAnswer(name, status, "the content")), "the content") << status;
+        EXPECT_LE(server.TimesAskedFor(name), 2) << status;
+    }
+    const TempFolder folder;
+    ASSERT_TRUE(WriteWholeFile(folder / "local", "local"));
+    for (const std::string& target :
+         {"file:///" + folder / "local", folder / "local", "local:///" + folder / "local"}) {
+        EXPECT_FALSE(Fetch(server.Add("to-file", target, Moved)).has_value()) << target;
+        EXPECT_TRUE(server.WasAskedFor("to-file"));
+    }
+    EXPECT_TRUE(Fetch("file:///" + folder / "local") == "local") << "which the application may name itself";
+}
