@@ -9,6 +9,10 @@
 // chart's own import. Each reader keeps its own way through the text; what a line, a field, a scaling and the order
 // of the records are is decided here alone.
 
+/// The first revision whose rules apply from its year on: ratings, phases of binary channels, day before month, the
+/// missing-value markers 99999 and 0x8000, and a time multiplier. Any earlier year, or none, gives the rules of 1991.
+constexpr int kRevision1997 = 1997;
+
 /// The length of the line end at the front of `text`: CR LF, LF CR, LF or a lone CR; 0 for none. Carriage returns
 /// right before a line feed, which some writers double, belong to its line end.
 std::size_t LineEndLength(std::string_view text);

@@ -176,11 +176,14 @@ void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>
     }
 }
 
-/// A sampled curve begins at its first point, which is the import's own: it lies before every sample of the file.
+/// A sampled curve and a binary signal begin at a point of the import's own, which lies before every sample of the
+/// file. The rates' grid needs none: its curves begin at their first sample.
 void CComtradeImport::SetInitialPoints(double begin) {
     const double x = begin - 1;
-    for (const AnalogTrack& track : m_analog)
-        track.signal->SetValueAt(x, 0);
+    for (const AnalogTrack& track : m_analog) {
+        if (m_grid.Sections().empty())
+            track.signal->SetValueAt(x, 0);
+    }
     for (std::size_t i = 0; i < m_binary.size(); ++i)
         m_binary[i].signal->SetBinaryValue(x, Saturate<short>(m_config.binary[i].normalState), kValuePart);
 }
