@@ -1,6 +1,7 @@
 #include "chart/control/comtrade/ComtradeImport.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/base/ComtradeRules.h"
@@ -136,7 +137,10 @@ bool CComtradeImport::AcceptsData(std::string_view data) const {
     CDataRecordReader reader(m_config, data);
     CRecordOrder order;
     const bool byStamps = m_grid.Sections().empty();
-    for (const DataRecord* record = reader.Next(); record; record = reader.Next()) {
+    // BINARY records behind those that the rates announce are not read, so they are not judged either.
+    const std::int64_t count = !byStamps && m_config.binaryData ? m_config.sampleCount : INT64_MAX;
+    std::int64_t index = 0;
+    for (const DataRecord* record = reader.Next(); record && index < count; record = reader.Next(), ++index) {
         if (!order.AcceptNumber(record->number))
             return false;
         if (byStamps &&

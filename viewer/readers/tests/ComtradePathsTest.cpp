@@ -101,7 +101,7 @@ std::vector<Case> Cases() {
          Samples({{-2, 2}, {-1, 4}, {0, 6}, {2, 8}, {4, 10}, {6, 12}})},
         {"ASCII records past the last end sample", Config("1\n1000,2"), fourAtRates, four},
         {"BINARY records past the last end sample", Config("1\n1000,2", "BINARY"),
-         Binary({{1, 0, 2}, {2, 0, 4}, {3, 0, 6}}), Samples({{-2, 2}, {-1, 4}})},
+         Binary({{1, 0, 2}, {2, 0, 4}, {1, 0, 6}}), Samples({{-2, 2}, {-1, 4}})},
         {"fewer records than announced", Config("1\n1000,6"), Ascii({{1, 0, 2}, {2, 0, 4}}),
          Samples({{-2, 2}, {-1, 4}})},
     };
