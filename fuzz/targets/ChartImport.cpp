@@ -12,7 +12,10 @@ class CImportingChart final : public CBareChart, public IImportTarget {
         return content.Diagrams();
     }
     void ShowRecord(const std::string&, double begin) override { settings.xBegin = settings.xMin = begin; }
-    void SetRecordEnd(double end) override { settings.xEnd = settings.xMax = end; }
+    void SetRecordRange(double begin, double end) override {
+        settings.xBegin = settings.xMin = begin;
+        settings.xEnd = settings.xMax = end;
+    }
 };
 
 }  // namespace
@@ -24,6 +27,8 @@ bool Fuzz(std::string_view input) {
 
     CImportingChart chart;
     CComtradeImport importer(chart, std::move(*config));
+    if (!importer.AcceptsData(input))
+        return false;
     importer.BuildChart();
     importer.ReadDAT(input);
     UseChart(chart);

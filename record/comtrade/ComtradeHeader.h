@@ -6,13 +6,12 @@
 #include <vector>
 
 #include "platform/base/Calendar.h"
+#include "platform/base/ComtradeRules.h"
 #include "record/Export.h"
 
 class CArchive;
 
 enum class ComtradeFileType : std::int32_t { Ascii = 0, Binary = 1 };
-
-constexpr int kRevision1997 = 1997;
 
 // Indexes into the date and time fields of a header.
 constexpr int kStartStamp = 0;

@@ -1,9 +1,9 @@
 #include "record/comtrade/ConfigurationReader.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "framework/Units.h"
+#include "platform/base/ComtradeRules.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Text.h"
 
@@ -28,14 +28,6 @@ std::string_view TakeUntil(std::string_view& text, std::string_view separators) 
     return piece;
 }
 
-/// Takes a line and its end, LF, CR LF or a lone CR, off the front.
-std::string_view TakeLine(std::string_view& text) {
-    const std::string_view line = text.substr(0, text.find_first_of("\r\n"));
-    text.remove_prefix(line.size());
-    text.remove_prefix(LineEndLength(text));
-    return line;
-}
-
 /// As TakeUntil, but a run of separators counts as one.
 std::string_view TakeToken(std::string_view& text, std::string_view separators) {
     SkipAny(text, separators);
@@ -58,23 +50,11 @@ void UseBaseUnit(CChannelInfo& info) {
     }
 }
 
-/// Whether every raw value that a data file can hold gives a finite value.
-bool HasUsableScaling(const CChannelInfo& info) {
-    constexpr double kLargestRaw = 0x1p31;
-    return std::isfinite(std::abs(info.factorA) * kLargestRaw + std::abs(info.offsetB));
-}
-
 /// A number of the scaling. Anything but one whole finite number, such as "nan", "0x10", "2x", "1.5\tabc" or "1e400",
 /// would show the channel with wrong values, so it makes the configuration unreadable.
-double RequireNumber(std::string_view field) {
-    const std::optional<double> value = ParseWholeDouble(field);
+double RequireNumber(std::optional<double> value) {
     Require(value.has_value());
     return *value;
-}
-
-/// Many writers leave an offset of 0 out.
-double RequireOffset(std::string_view field) {
-    return field.empty() ? 0 : RequireNumber(field);
 }
 
 /// The text before an end-of-file mark, and for a download before a zero byte.
@@ -99,13 +79,7 @@ std::string_view GetStringPart(std::string_view line, int number) {
         return {};
     for (; number > 1 && !line.empty(); --number)
         TakeUntil(line, ",");
-    std::string_view field = TakeUntil(line, ",");
-    const auto isBlank = [](unsigned char c) { return c <= ' '; };
-    while (!field.empty() && isBlank(field.front()))
-        field.remove_prefix(1);
-    while (!field.empty() && isBlank(field.back()))
-        field.remove_suffix(1);
-    return field;
+    return TrimField(TakeUntil(line, ","));
 }
 
 int GetStringPartInt(std::string_view line, int number) {
@@ -184,13 +158,13 @@ void CConfigurationReader::ReadAnalogChannel() {
     info.name = AnalogName(info.channelId, info.phase);
     info.circuitComponent = GetStringPart(line, 4);
     info.unit = GetStringPart(line, 5);
-    info.factorA = RequireNumber(GetStringPart(line, 6));
-    info.offsetB = RequireOffset(GetStringPart(line, 7));
+    info.factorA = RequireNumber(ScaleFactorOf(GetStringPart(line, 6)));
+    info.offsetB = RequireNumber(ScaleOffsetOf(GetStringPart(line, 7)));
     info.skew = GetStringPartDouble(line, 8);
     info.minimum = GetStringPartInt(line, 9);
     info.maximum = GetStringPartInt(line, 10);
     UseBaseUnit(info);
-    Require(HasUsableScaling(info));
+    Require(ReadableScale(info.factorA, info.offsetB));
     if (m_header.IsRevision1997()) {
         info.primary = GetStringPartDouble(line, 11);
         info.secondary = GetStringPartDouble(line, 12);
@@ -276,8 +250,6 @@ void CConfigurationReader::ReadDataFormat() {
     m_header.m_FileType = isAscii ? ComtradeFileType::Ascii : ComtradeFileType::Binary;
     // A line that is left out or blank, as before an end-of-file mark, states none. A multiplier that is given must be
     // one whole positive number: "2x" taken as 2 would put every sample timed by its stamp at twice its time.
-    const std::string_view field = m_header.IsRevision1997() ? GetStringPart(NextLine(), 1) : "";
-    const std::optional<double> multiplier = field.empty() ? 1.0 : ParseWholeDouble(field);
-    Require(multiplier && *multiplier > 0);
-    m_header.m_TimeMultiplier = *multiplier;
+    m_header.m_TimeMultiplier =
+        RequireNumber(m_header.IsRevision1997() ? TimeMultiplierOf(GetStringPart(NextLine(), 1)) : 1.0);
 }

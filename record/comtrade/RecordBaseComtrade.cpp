@@ -5,6 +5,7 @@
 
 #include "framework/Units.h"
 #include "platform/base/ComtradeFactors.h"
+#include "platform/base/ComtradeRules.h"
 #include "platform/base/Files.h"
 #include "record/RecordBase.h"
 #include "record/comtrade/ConfigurationReader.h"
@@ -15,16 +16,12 @@
 
 namespace {
 
-/// Ends every line with CR LF. As in any text file, Ctrl+Z marks the end.
+/// Ends every line with CR LF, whatever its end was. As in any text file, Ctrl+Z marks the end.
 std::string WithWindowsLineEnds(std::string_view text) {
     text = text.substr(0, text.find('\x1A'));
     std::string result;
-    while (!text.empty()) {
-        const std::string_view line = text.substr(0, text.find('\n'));
-        text.remove_prefix(std::min(line.size() + 1, text.size()));
-        result += line;
-        result += line.ends_with('\r') ? "\n" : "\r\n";
-    }
+    while (!text.empty())
+        result.append(TakeLine(text)).append("\r\n");
     return result;
 }
 

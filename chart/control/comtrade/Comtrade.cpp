@@ -63,9 +63,14 @@ bool CComtrade::Import(const std::string& base) {
         m_control.ShowMessage(LoadResourceString(RefusalOf(base + ".DAT")));
         return false;
     }
+    CComtradeImport importer(*this, std::move(*config));
+    if (!importer.AcceptsData(*data)) {
+        progress.DestroyWindow();
+        m_control.ShowMessage(LoadResourceString(IDS_FILE_NOT_READABLE));
+        return false;
+    }
     // Only now, so that a failed import leaves no header of its own beside the old record, which an export would write.
     m_control.Settings().hdrFile = std::move(header);
-    CComtradeImport importer(*this, std::move(*config));
     importer.BuildChart({LoadResourceString(IDS_FAULT_DIAGRAM), LoadResourceString(IDS_BINARY_DIAGRAM)});
     progress.StepIt();
     importer.ReadDAT(*data, [&] { progress.StepIt(); });
@@ -90,7 +95,9 @@ void CComtrade::ShowRecord(const std::string& caption, double begin) {
     m_control.SetCaption(caption);
 }
 
-void CComtrade::SetRecordEnd(double end) {
+void CComtrade::SetRecordRange(double begin, double end) {
+    m_control.XRange().SetXMin(begin);
+    m_control.XRange().SetXBegin(begin);
     m_control.XRange().SetXMax(end);
     m_control.XRange().SetXEnd(end);
 }

@@ -28,7 +28,7 @@ private:
 
     std::span<const Owned<CQZDiagram>> ReplaceDiagrams(short count) override;
     void ShowRecord(const std::string& caption, double begin) override;
-    void SetRecordEnd(double end) override;
+    void SetRecordRange(double begin, double end) override;
 
     CZYNChartCtrl& m_control;
     bool m_importing = false;

@@ -53,30 +53,16 @@ void ReadStation(CFieldCursor fields, ComtradeConfig& config) {
 
 /// A factor that the line gives must be one whole finite number: "nan", a word, "0x10" or "1.5abc" would read as 0 or
 /// in part and draw values that are not in the record. An offset that is left out or empty gives 0, as many writers
-/// leave it; a factor `a` left out would draw every sample of its channel at the offset, and is refused.
-double ScalingField(CFieldCursor& fields, bool mayBeEmpty) {
+/// leave it; a factor `a` left out would draw every sample of its channel at the offset, and is refused. Control
+/// characters around a field are dropped, as the record library drops them.
+double ScalingField(CFieldCursor& fields, bool isOffset) {
     const bool isGiven = fields.HasNext();
     const std::string_view field = fields.Next();
-    if (mayBeEmpty && (!isGiven || Trim(field).empty()))
+    if (isOffset && !isGiven)
         return 0;
-    const std::optional<double> value = ParseWholeDouble(field);
+    const std::optional<double> value = isOffset ? ScaleOffsetOf(field) : ScaleFactorOf(field);
     Require(value.has_value());
     return *value;
-}
-
-/// An empty line gives 1. Any other must be one positive finite number, or every sample would lie at one time.
-double TimeMultiplier(std::string_view line) {
-    if (Trim(line).empty())
-        return 1;
-    const std::optional<double> value = ParseWholeDouble(line);
-    Require(value && *value > 0);
-    return *value;
-}
-
-/// Whether every raw value that a data file can hold gives a finite value.
-bool HasUsableScaling(const ComtradeConfig::AnalogChannel& channel) {
-    constexpr double kLargestRaw = 0x1p31;
-    return std::isfinite(std::abs(channel.a) * kLargestRaw + std::abs(channel.b));
 }
 
 ComtradeConfig::AnalogChannel ReadAnalogChannel(CFieldCursor fields) {
@@ -88,7 +74,7 @@ ComtradeConfig::AnalogChannel ReadAnalogChannel(CFieldCursor fields) {
     channel.unit = fields.Next();
     channel.a = ScalingField(fields, false);
     channel.b = ScalingField(fields, true);
-    Require(HasUsableScaling(channel));
+    Require(ReadableScale(channel.a, channel.b));
     channel.skew = fields.NextDouble();
     channel.min = fields.NextInt();
     channel.max = fields.NextInt();
@@ -116,7 +102,7 @@ void ReadChannels(CLineCursor& lines, ComtradeConfig& config) {
     int analog = 0;
     int binary = 0;
     for (int i = 0; i < 2; ++i) {
-        const std::string count = ToUpper(TrimRight(counts.Next()));
+        const std::string count = ToUpper(TrimField(counts.Next()));
         (count.ends_with('A') ? analog : binary) = ParseInt(count);
     }
     Require(analog >= 0 && analog <= kMaxAnalogChannels && binary >= 0 && binary <= SHRT_MAX);
@@ -149,8 +135,11 @@ void ReadTimesAndForm(CLineCursor& lines, ComtradeConfig& config) {
     config.startTime = lines.Next();
     config.triggerTime = lines.Next();
     config.binaryData = !ToUpper(lines.Next()).starts_with("ASCII");
-    if (const std::string_view multiplier = lines.Next(); config.Is1997())
-        config.timeMultiplier = TimeMultiplier(CFieldCursor(multiplier).Next());
+    if (const std::string_view multiplier = lines.Next(); config.Is1997()) {
+        const std::optional<double> value = TimeMultiplierOf(CFieldCursor(multiplier).Next());
+        Require(value.has_value());
+        config.timeMultiplier = *value;
+    }
     Require(std::isfinite(config.TriggerOffset()));
     Require(std::ranges::all_of(config.SectionEnds(), [](double end) { return std::isfinite(end); }));
 }

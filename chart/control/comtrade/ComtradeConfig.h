@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-/// The first revision with ratings, phases of binary channels and a time multiplier.
-constexpr int kRevision1997 = 1997;
+#include "platform/base/ComtradeRules.h"
+
 constexpr int kStatesPerWord = 16;
 
 /// What the .CFG file of a record says.

@@ -1,8 +1,10 @@
 #include "chart/control/comtrade/ComtradeImport.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
+#include "platform/base/ComtradeRules.h"
 #include "platform/base/Text.h"
 
 namespace {
@@ -66,7 +68,7 @@ void CComtradeImport::BuildChart(const ImportNames& names) {
 
     m_chart.ShowRecord(m_config.station, m_begin);
     if (!m_grid.Sections().empty())
-        m_chart.SetRecordEnd(m_grid.Sections().back().end);
+        m_chart.SetRecordRange(m_begin, m_grid.Sections().back().end);
 }
 
 void CComtradeImport::BuildFaultDiagram(CQZDiagram& diagram, const std::string& name) const {
@@ -99,7 +101,6 @@ void CComtradeImport::BuildAnalogDiagram(CQZDiagram& diagram, int channel) {
     signal.SetYUnit(info.unit);
     signal.SetMarker((channel + 1) % kCurveMarkerKinds);
     LayOutParts(signal);
-    signal.SetValueAt(InitialX(), 0);
     m_analog.push_back({KeepAlive(signal)});
 }
 
@@ -128,18 +129,41 @@ void CComtradeImport::BuildBinaryDiagram(CQZDiagram& diagram, const std::string&
         CQZSignal& signal = EmptySignal(diagram, channel, info.id);
         signal.SetStickCursor(true);
         signal.SetFillColor(kBinaryFill);
-        signal.SetBinaryValue(InitialX(), Saturate<short>(info.normalState), kValuePart);
         m_binary.push_back({KeepAlive(signal), info.normalState});
     }
 }
 
+bool CComtradeImport::AcceptsData(std::string_view data) const {
+    CDataRecordReader reader(m_config, data);
+    CRecordOrder order;
+    const bool byStamps = m_grid.Sections().empty();
+    // BINARY records behind those that the rates announce are not read, so they are not judged either.
+    const std::int64_t count = !byStamps && m_config.binaryData ? m_config.sampleCount : INT64_MAX;
+    std::int64_t index = 0;
+    for (const DataRecord* record = reader.Next(); record && index < count; record = reader.Next(), ++index) {
+        if (!order.AcceptNumber(record->number))
+            return false;
+        if (byStamps &&
+            !order.AcceptStampTime(StampSeconds(record->stamp.value_or(kInvalidValue), m_config.timeMultiplier)))
+            return false;
+    }
+    return true;
+}
+
 void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>& step) {
     CDataRecordReader reader(m_config, data);
-    const std::int64_t limit = SampleLimit(m_config, reader.Capacity());
+    std::int64_t limit = SampleLimit(m_config, reader.Capacity());
+    // BINARY data ends with the samples that the rates announce, as the record library reads it.
+    if (!m_grid.Sections().empty() && m_config.binaryData)
+        limit = std::min<std::int64_t>(limit, m_config.sampleCount);
     const int interval = StepInterval(m_config);
 
     const DataRecord* record = reader.Next();
     const double origin = record ? XOfStampZero(*record) : m_begin;
+    // Stamps rise, so the first record lies first.
+    const double first = record && limit > 0 ? XOf(*record, 0, origin) : kInvalidValue;
+    const double begin = std::isfinite(first) ? std::min(first, m_begin) : m_begin;
+    SetInitialPoints(begin);
     std::int64_t count = 0;
     for (; record && count < limit; ++count, record = reader.Next()) {
         if (const double x = XOf(*record, count, origin); std::isfinite(x))
@@ -147,10 +171,25 @@ void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>
         if (count % interval == interval / 2)
             step();
     }
-    if (m_grid.Sections().empty())
-        m_chart.SetRecordEnd(m_lastX.value_or(0));
-    else
+    if (m_grid.Sections().empty()) {
+        m_chart.SetRecordRange(begin, std::max(begin, m_lastX.value_or(0)));
+    } else {
         LeaveGaps(count, limit);
+        // Records behind the last end sample lie behind the end that the rates give.
+        m_chart.SetRecordRange(begin, std::max(m_grid.Sections().back().end, m_lastX.value_or(m_begin)));
+    }
+}
+
+/// A sampled curve and a binary signal begin at a point of the import's own, which lies before every sample of the
+/// file. The rates' grid needs none: its curves begin at their first sample.
+void CComtradeImport::SetInitialPoints(double begin) {
+    const double x = begin - 1;
+    for (const AnalogTrack& track : m_analog) {
+        if (m_grid.Sections().empty())
+            track.signal->SetValueAt(x, 0);
+    }
+    for (std::size_t i = 0; i < m_binary.size(); ++i)
+        m_binary[i].signal->SetBinaryValue(x, Saturate<short>(m_config.binary[i].normalState), kValuePart);
 }
 
 /// The points of the rates' grid that no record fills are gaps, as missing samples are, and not zeros, which an

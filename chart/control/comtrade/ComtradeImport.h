@@ -19,8 +19,8 @@ public:
     virtual std::span<const Owned<CQZDiagram>> ReplaceDiagrams(short count) = 0;
     /// Gives the chart the caption, and a time axis in milliseconds with grid lines that begins at `begin`.
     virtual void ShowRecord(const std::string& caption, double begin) = 0;
-    /// Ends both the whole and the shown X range there.
-    virtual void SetRecordEnd(double end) = 0;
+    /// Gives both the whole and the shown X range these ends.
+    virtual void SetRecordRange(double begin, double end) = 0;
 
 protected:
     ~IImportTarget() = default;
@@ -37,11 +37,15 @@ class CComtradeImport {
 public:
     CComtradeImport(IImportTarget& chart, ComtradeConfig config) : m_chart(chart), m_config(std::move(config)) {}
 
+    /// Whether the records of a .DAT file keep the order of CRecordOrder, as the record library asks of them. A file
+    /// that does not is refused before the chart is touched.
+    bool AcceptsData(std::string_view data) const;
     /// A diagram that marks the trigger, one for each analog channel and one for all binary channels. The signals
-    /// hold only their initial points.
+    /// hold no point yet.
     void BuildChart(const ImportNames& names = {});
-    /// Stores the samples of a .DAT file into the signals. `step` is called about eight times on the way, and may
-    /// delete any of them.
+    /// Stores the samples of a .DAT file into the signals, each of them behind a point of its own 1 ms before the
+    /// first sample or the start, whichever comes first. The X range then holds every sample stored. `step` is called
+    /// about eight times on the way, and may delete any of them.
     void ReadDAT(
         std::string_view data, const std::function<void()>& step = [] {});
 
@@ -58,7 +62,7 @@ private:
     void BuildAnalogDiagram(CQZDiagram& diagram, int channel);
     void BuildBinaryDiagram(CQZDiagram& diagram, const std::string& name);
     void LayOutParts(CQZSignal& signal) const;
-    double InitialX() const { return m_begin - 1; }
+    void SetInitialPoints(double begin);
 
     double StampToMilliseconds(double stamp) const;
     double XOf(const DataRecord& record, std::int64_t position, double origin) const;

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "platform/base/ComtradeRules.h"
 #include "platform/base/NumberText.h"
 
 /// The text before an end-of-file mark, which ends a text also where it follows the last field of a line with no line
@@ -11,21 +12,15 @@ inline std::string_view UpToEndMark(std::string_view text) {
     return text.substr(0, text.find(kEndOfFileMark));
 }
 
-/// Delivers the lines of a text without their LF or CR LF. Behind the end, lines are empty.
+/// Delivers the lines of a text without their ends, which are those of the record library: CR LF, LF CR, LF or a lone
+/// CR, mixed in one text too. Behind the end, lines are empty.
 class CLineCursor {
 public:
     explicit CLineCursor(std::string_view text) : m_rest(text) {}
 
     bool AtEnd() const { return m_rest.empty(); }
 
-    std::string_view Next() {
-        const std::size_t end = m_rest.find('\n');
-        std::string_view line = m_rest.substr(0, end);
-        m_rest.remove_prefix(end == std::string_view::npos ? m_rest.size() : end + 1);
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-        return line;
-    }
+    std::string_view Next() { return TakeLine(m_rest); }
 
 private:
     std::string_view m_rest;

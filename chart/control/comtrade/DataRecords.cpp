@@ -105,7 +105,7 @@ const DataRecord* CDataRecordReader::Next() {
 bool CDataRecordReader::ReadBinary() {
     if (m_bytes.Remaining() < BinaryRecordSize(m_config))
         return false;
-    m_bytes.Skip(sizeof(std::int32_t));
+    m_record.number = m_bytes.Read<std::int32_t>();
     m_record.stamp = m_bytes.Read<std::int32_t>();
 
     for (std::size_t i = 0; i < m_record.raw.size(); ++i) {
@@ -131,7 +131,8 @@ bool CDataRecordReader::ReadAscii() {
         line = m_lines.Next();
     }
     CFieldCursor fields(line);
-    fields.Next();
+    const std::optional<double> number = NextRawValue(fields);
+    m_record.number = number ? std::optional(Saturate<std::int32_t>(*number)) : std::nullopt;
     m_record.stamp = NextStamp(fields);
 
     const int missing = m_config.MissingCode();

@@ -12,6 +12,8 @@
 
 /// One record of a .DAT file: a sample of every channel.
 struct DataRecord {
+    /// None where an ASCII record leaves the field empty or gives no whole number within 32 bits.
+    std::optional<std::int32_t> number;
     /// Microseconds, before the time multiplier. None where an ASCII record leaves the field empty or gives no number;
     /// a decimal one counts as written, and one beyond 32 bits as well.
     std::optional<double> stamp = 0;

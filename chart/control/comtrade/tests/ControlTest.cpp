@@ -198,9 +198,18 @@ TEST_F(ChartComtrade, FailsWithoutConfigurationOrData) {
     EXPECT_TRUE(Screenshot() == before) << "a record without data replaced the chart";
     const std::string offset = ReplaceFirst(WriteComtrade(MakeEarthFault()).cfg, ",0,0,-32767", ",0x10,0,-32767");
     EXPECT_FALSE(Open(WriteRecord({offset, "1,0\n", ""})));
-    EXPECT_THAT(messages, ElementsAre("The file does not exist !", "The file could not be read.",
-                                      "The file does not exist !", "The file could not be read."));
-    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 2);
+    // Timed by stamps that go back, as the record library refuses them.
+    const std::string stamped =
+        "S,1,1999\n1,1A,0D\n1,I,A,,A,1,0,0,-32767,32767,1,1,S\n50\n0\n0,3\n"
+        "01/02/2003,10:00:00\n01/02/2003,10:00:00\nASCII\n1\n";
+    EXPECT_FALSE(Open(WriteRecord({stamped, "1,0,5\n2,2000,6\n3,1000,7\n", ""}, "back")));
+    EXPECT_EQ(chart.Get<int>("NumDiagrams"), 3);
+    EXPECT_EQ(chart.Get<std::string>("Caption"), "Feeder 4");
+    EXPECT_TRUE(Screenshot() == before) << "a record whose stamps go back replaced the chart";
+    EXPECT_THAT(messages,
+                ElementsAre("The file does not exist !", "The file could not be read.", "The file does not exist !",
+                            "The file could not be read.", "The file could not be read."));
+    EXPECT_EQ(Count(ChartEvent::ComtradeLoaded), 3);
 }
 
 TEST_F(ChartComtrade, APageSeesAFailedImportLeaveTheChartAlone) {

@@ -6,13 +6,15 @@
 /// A chart without a window to import into.
 class CFakeImportTarget : public CFakeDiagramOwner, public IImportTarget {
 public:
-    /// False when the configuration is refused.
+    /// False when the configuration or the data is refused.
     bool Import(
         std::string_view cfg, std::string_view dat, const std::function<void()>& step = [] {}) {
         std::optional<ComtradeConfig> config = ReadCFG(cfg);
         if (!config)
             return false;
         CComtradeImport importer(*this, std::move(*config));
+        if (!importer.AcceptsData(dat))
+            return false;
         importer.BuildChart();
         importer.ReadDAT(dat, step);
         return true;
@@ -31,7 +33,7 @@ public:
         caption = station;
         range.min = begin;
     }
-    void SetRecordEnd(double end) override { range.max = end; }
+    void SetRecordRange(double begin, double end) override { range = {begin, end}; }
 
     std::string caption;
     ValueRange range;
