@@ -6,8 +6,7 @@
 #include <limits>
 #include <optional>
 
-#include "platform/base/NumberText.h"
-#include "platform/base/Text.h"
+#include "platform/base/ComtradeRules.h"
 
 namespace {
 
@@ -51,9 +50,9 @@ ChannelScaling ChooseScaling(double smallest, double largest, RawRange raws) {
 }
 
 bool IsReadableScaling(std::string_view factorText, std::string_view offsetText, double unitFactor) {
-    const std::optional<double> a = ParseWholeDouble(factorText);
-    const std::optional<double> b = Trim(offsetText).empty() ? 0.0 : ParseWholeDouble(offsetText);
-    return a && b && std::isfinite(std::abs(*a * unitFactor) * kLargestRawMagnitude + std::abs(*b * unitFactor));
+    const std::optional<double> a = ScaleFactorOf(factorText);
+    const std::optional<double> b = ScaleOffsetOf(offsetText);
+    return a && b && ReadableScale(*a * unitFactor, *b * unitFactor);
 }
 
 bool FitsStampField(double stamp) {

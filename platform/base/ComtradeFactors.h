@@ -31,10 +31,9 @@ double OffsetFor(double smallest, double largest, RawRange raws, double a);
 /// scaling, and those that are not finite, give one that IsReadableScaling refuses.
 ChannelScaling ChooseScaling(double smallest, double largest, RawRange raws);
 
-/// Whether a reader takes a factor and an offset as written back, by the rule of both readers: `factorText` is one
-/// whole finite number (ParseWholeDouble), `offsetText` is blank or one, and, each times the `unitFactor` that the
-/// reader applies for the prefix of the unit, every raw value of 32 bits, the largest that a data file can hold, gives
-/// a finite value: |a| * 2^31 + |b| is finite.
+/// Whether a reader takes a factor and an offset back as written, by the readers' own rules (ComtradeRules.h):
+/// `ScaleFactorOf` and `ScaleOffsetOf` take the texts, and `ReadableScale` the values, each times the `unitFactor`
+/// that the reader applies for the prefix of the unit.
 bool IsReadableScaling(std::string_view factorText, std::string_view offsetText, double unitFactor = 1);
 
 /// Whether a time stamp, in the unit of the stamps and rounded to the nearest, fits the signed 32 bits of its field.
