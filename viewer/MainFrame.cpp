@@ -85,7 +85,11 @@ struct CMainFrame::ShownRecord {
 };
 
 bool CMainFrame::ParseStream(std::string_view dcf, std::string_view url) {
-    return LoadTellingFailure([&](CRecordBase& fresh) { return ParseDcf(fresh, AsBytes(dcf)); }, url);
+    const auto read = [&](CRecordBase& fresh) {
+        fresh.SetHDRFile({});  // That of the record shown before is none of this one's.
+        return ParseDcf(fresh, AsBytes(dcf));
+    };
+    return LoadTellingFailure(read, url);
 }
 
 bool CMainFrame::ParseStream(std::string_view cfg, std::string_view dat, std::string_view url) {

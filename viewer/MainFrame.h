@@ -29,7 +29,7 @@ public:
     // A hand-over that fails answers false, tells the user, and leaves the record and the views as they were: a file
     // that no reader takes, one that runs out of memory as it is read, and a record whose chart finds no room.
 
-    /// A file in the device format.
+    /// A file in the device format, which has no header text.
     bool ParseStream(std::string_view dcf, std::string_view url);
     /// A COMTRADE pair, which takes the header text that was set before.
     bool ParseStream(std::string_view cfg, std::string_view dat, std::string_view url);

@@ -92,56 +92,82 @@ void CVeldaPlugIn::OnStreamDone(ReceivedFile file) {
         return;
     }
     const std::weak_ptr<void> lifetime = Lifetime();
-    const std::string url = file.url;
     HandOver(std::move(file), *frame);
-    if (lifetime.expired())
-        return;
-    if (m_cfg && m_dat) {
-        const std::string set = WithoutEnding(m_dat->url);
-        const bool loaded =
-            frame->ParseStream(std::exchange(m_cfg, {})->Bytes(), std::exchange(m_dat, {})->Bytes(), url);
-        if (lifetime.expired())
-            return;
-        // The header text that it asked for belongs to no record shown.
-        if (!loaded)
-            m_toldSet = set;
-    }
-    m_settings.PassTo(*frame);
+    if (!lifetime.expired())
+        m_settings.PassTo(*frame);
 }
 
-/// Either half of a COMTRADE pair is only held. A file of a record that did not arrive is told, and the pair held
-/// dropped; a header text is no record, and a set may have none. What comes later for a set that was told of is
-/// dropped, until the page asks for its configuration again.
+/// A browser may deliver the files of several sets in any order: each half of a COMTRADE pair waits for the other
+/// half of its own set. A file of a record that did not arrive is told, and what waits of its set dropped; a header
+/// text is no record, and a set may have none. What comes later for a set that was told of is dropped, until the page
+/// asks for its configuration again.
 void CVeldaPlugIn::HandOver(ReceivedFile file, CMainFrame& frame) {
     const std::string url = file.url;
     const std::string ending = ToLower(url.substr(url.size() - std::min(url.size(), kEndingLength)));
+    const std::string set = WithoutEnding(url);
     const bool ofRecord = ending == ".dcf" || ending == ".ztf" || ending == ".cfg" || ending == ".dat";
     if (file.outOfMemory || (file.broken && ofRecord))
         return TellNotLoaded(url, frame);
-    if (file.broken || ((ending == ".dat" || ending == ".hdr") && WithoutEnding(url) == m_toldSet))
+    if (file.broken || ((ending == ".dat" || ending == ".hdr") && m_told.contains(set)))
         return;
+    const std::weak_ptr<void> lifetime = Lifetime();
     if (ending == ".dcf") {
-        frame.ParseStream(file.Bytes(), url);
+        const bool loaded = frame.ParseStream(file.Bytes(), url);
+        if (!lifetime.expired())
+            Handed(loaded, std::nullopt);
     } else if (ending == ".ztf") {
-        frame.SetZTFFile(file.Bytes(), url);
+        const bool loaded = frame.SetZTFFile(file.Bytes(), url);
+        if (!lifetime.expired())
+            Handed(loaded, std::nullopt);
     } else if (ending == ".hdr") {
-        frame.SetHDRFile(file.Bytes());
+        HandOverHeader(std::move(file), set, frame);
     } else if (ending == ".cfg") {
-        if (WithoutEnding(url) == m_toldSet)
-            m_toldSet.clear();
-        m_cfg = std::move(file);
+        m_told.erase(set);
+        m_waiting[set].cfg = std::move(file);
         RequestSibling(url, ".dat", &g_dataRequest);
+        ShowIfWhole(set, url, frame);
     } else if (ending == ".dat") {
-        m_dat = std::move(file);
+        m_waiting[set].dat = std::move(file);
         RequestSibling(url, ".hdr");
+        ShowIfWhole(set, url, frame);
     }
+}
+
+/// A header text belongs to the set whose data file asked for it: it is shown when that set's record is, and waits
+/// with its pair while that is not whole. No other record takes it.
+void CVeldaPlugIn::HandOverHeader(ReceivedFile file, const std::string& set, CMainFrame& frame) {
+    if (set == m_shown)
+        return frame.SetHDRFile(file.Bytes());
+    if (const auto waiting = m_waiting.find(set); waiting != m_waiting.end() && waiting->second.dat)
+        waiting->second.hdr = std::move(file);
+}
+
+/// A pair is shown with its own header text, or with none, never with that of the record shown before.
+void CVeldaPlugIn::ShowIfWhole(const std::string& set, const std::string& url, CMainFrame& frame) {
+    const auto waiting = m_waiting.find(set);
+    if (waiting == m_waiting.end() || !waiting->second.cfg || !waiting->second.dat)
+        return;
+    const WaitingSet whole = std::move(waiting->second);
+    m_waiting.erase(waiting);
+    const std::weak_ptr<void> lifetime = Lifetime();
+    const std::string_view header = whole.hdr ? whole.hdr->Bytes() : std::string_view();
+    const bool loaded = frame.ParseStream(whole.cfg->Bytes(), whole.dat->Bytes(), header, url);
+    if (!lifetime.expired())
+        Handed(loaded, set);
+}
+
+void CVeldaPlugIn::Handed(bool loaded, std::optional<std::string> set) {
+    if (loaded)
+        m_shown = std::move(set);
+    else if (set)
+        m_told.insert(*set);  // The user was told, and the record shown before stays.
 }
 
 /// The user is told once of a set: it is dropped, whatever comes for it afterwards.
 void CVeldaPlugIn::TellNotLoaded(const std::string& url, CMainFrame& frame) {
-    m_cfg.reset();
-    m_dat.reset();
-    m_toldSet = WithoutEnding(url);
+    const std::string set = WithoutEnding(url);
+    m_waiting.erase(set);
+    m_told.insert(set);
     frame.TellRecordNotLoaded();
 }
 
@@ -153,8 +179,8 @@ void CVeldaPlugIn::RequestSibling(std::string url, std::string_view ending, void
 /// the configuration that waits for it is dropped and told. One whose stream broke off was told as it ended.
 void CVeldaPlugIn::URLNotify(const char* url, NPReason reason, void* notifyData) {
     auto* frame = static_cast<CVeldaPlugInView*>(View());
-    if (notifyData != &g_dataRequest || reason == NPRES_DONE || reason == NPRES_USER_BREAK || !frame || !m_cfg ||
-        !url || WithoutEnding(url) != WithoutEnding(m_cfg->url))
+    if (notifyData != &g_dataRequest || reason == NPRES_DONE || reason == NPRES_USER_BREAK || !frame || !url)
         return;
-    TellNotLoaded(url, *frame);
+    if (const auto waiting = m_waiting.find(WithoutEnding(url)); waiting != m_waiting.end() && waiting->second.cfg)
+        TellNotLoaded(url, *frame);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <deque>
+#include <map>
+#include <set>
 
 #include "hosts/PageSettings.h"
 #include "hosts/npapi/DCFStream.h"
@@ -21,15 +23,27 @@ public:
 private:
     std::unique_ptr<CPluginView> CreateView() override;
 
+    /// The files of one COMTRADE set that have come while its pair is not whole.
+    struct WaitingSet {
+        std::optional<ReceivedFile> cfg;
+        std::optional<ReceivedFile> dat;
+        std::optional<ReceivedFile> hdr;  ///< Only once its data file has asked for it.
+    };
+
     void OnStreamDone(ReceivedFile file);
     void HandOver(ReceivedFile file, CMainFrame& frame);
+    void HandOverHeader(ReceivedFile file, const std::string& set, CMainFrame& frame);
+    void ShowIfWhole(const std::string& set, const std::string& url, CMainFrame& frame);
+    /// After a record was handed over: `set` is the one shown now, or none for a record of another kind.
+    void Handed(bool loaded, std::optional<std::string> set);
     void TellNotLoaded(const std::string& url, CMainFrame& frame);
     void RequestSibling(std::string url, std::string_view ending, void* notifyData = nullptr) const;
 
     PageSettings m_settings;
     std::shared_ptr<CDCFStream::Receiver> m_receiver;
     std::deque<ReceivedFile> m_early;  // Those that ended before there was a view.
-    std::optional<ReceivedFile> m_cfg;
-    std::optional<ReceivedFile> m_dat;
-    std::string m_toldSet;  // The URL without its ending of the set that the user was told of last.
+    // Sets are named by their URL without its ending, in lower case.
+    std::map<std::string, WaitingSet> m_waiting;
+    std::set<std::string> m_told;  // Sets whose later files are dropped, until the page names their configuration.
+    std::optional<std::string> m_shown;  // The set of the record shown, whose header text may still come.
 };

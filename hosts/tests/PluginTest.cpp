@@ -96,6 +96,73 @@ TEST_F(Plugin, NeverShowsHalfARecord) {
     EXPECT_EQ(m_told, std::vector<std::string>(2, "The record could not be loaded."));
 }
 
+// Files of two sets, a and b, in the orders that overlapping streams may bring; "!" marks a stream that broke off.
+// Each half pairs only with the other half of its own set, and a header text goes only with the set that asked
+// for it.
+TEST_F(Plugin, PairsOnlyTheHalvesOfOneSet) {
+    SampleRecord other = m_fault;
+    other.analog.front().step *= 2;
+    other.header = "Feeder b, relay test";
+    const ComtradeFiles b = WriteComtrade(other);
+    const std::map<std::string, std::string> files = {
+        {"a.cfg", m_files.cfg}, {"a.dat", m_files.dat}, {"a.hdr", m_files.hdr},    {"b.cfg", b.cfg},
+        {"b.dat", b.dat},       {"b.hdr", b.hdr},       {"b.dcf", WriteDcf(other)}};
+    const SampleAnalog& current = m_fault.analog.front();
+    const double peakOfA = std::ranges::max(current.raw) * current.step;
+    struct Case {
+        std::vector<std::string> streams;
+        char shown;   // 'a', 'b' or none
+        char header;  // the set whose header text is shown, or none
+        std::size_t told;
+    };
+    const Case cases[] = {
+        {{"a.cfg", "b.cfg", "a.dat"}, 'a', 0, 0},
+        {{"a.cfg", "b.cfg", "a.dat", "b.dat"}, 'b', 0, 0},
+        {{"b.dat", "a.cfg", "b.hdr", "a.dat", "b.cfg"}, 'b', 'b', 0},
+        {{"a.cfg", "a.dat", "b.cfg", "a.hdr"}, 'a', 'a', 0},
+        {{"a.cfg", "a.dat", "b.cfg", "a.hdr", "b.dat"}, 'b', 0, 0},
+        {{"a.cfg", "a.dat", "b.cfg", "b.dat", "a.hdr"}, 'b', 0, 0},
+        {{"a.cfg", "a.dat", "a.hdr", "b.dcf"}, 'b', 0, 0},
+        {{"a.cfg", "a.dat", "b.dcf", "a.hdr"}, 'b', 0, 0},
+        {{"a.cfg", "a.hdr", "a.dat"}, 'a', 0, 0},
+        {{"a.cfg", "a.dat!", "b.cfg", "a.dat"}, 0, 0, 1},
+        {{"a.cfg", "a.dat!", "b.cfg", "a.dat", "a.hdr", "b.dat"}, 'b', 0, 1},
+        {{"a.cfg", "a.dat!", "b.cfg", "b.dat!", "a.dat", "b.cfg"}, 0, 0, 2},
+        {{"a.cfg", "a.dat", "a.cfg", "a.dat!", "a.hdr", "a.dat"}, 'a', 0, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string order = testing::PrintToString(c.streams);
+        m_told.clear();
+        const auto instance = MakeInstance();
+        for (const std::string& stream : c.streams) {
+            const std::string name = stream.substr(0, 5);
+            if (stream.ends_with('!')) {
+                CPluginStream brokenOff(*instance, "x:" + name, 0);
+                EXPECT_TRUE(brokenOff.Write(files.at(name).substr(0, 100)));
+                brokenOff.End(NPRES_NETWORK_ERR);
+            } else {
+                Deliver(*instance, "x:" + name, files.at(name));
+            }
+        }
+        const std::string information = InformationIn(instance->Window());
+        if (c.shown) {
+            EXPECT_THAT(PeakShown(instance->Window()),
+                        testing::Optional(testing::DoubleEq(c.shown == 'a' ? peakOfA : 2 * peakOfA)))
+                << order;
+            EXPECT_THAT(information, HasSubstr(std::string("x:") + c.shown + ".cfg")) << order;
+        } else {
+            EXPECT_EQ(PeakShown(instance->Window()), std::nullopt) << order;
+        }
+        for (const char set : {'a', 'b'}) {
+            const std::string& header = set == 'a' ? m_files.hdr : b.hdr;
+            EXPECT_EQ(information.find(header.substr(0, header.find('\r'))) != std::string::npos, c.header == set)
+                << order << " shows the header of " << set << ":\n"
+                << information;
+        }
+        EXPECT_EQ(m_told.size(), c.told) << order;
+    }
+}
+
 TEST_F(Plugin, TellsOfAFileThatTheMemoryCannotHoldAndKeepsTheRecord) {
     const auto instance = MakeInstance();
     Deliver(*instance, "x:fault.dcf", m_dcf);
