@@ -84,10 +84,10 @@ TEST_F(LoadFailure, ThePlugInTellsEachRecordOnceAndKeepsTheOneShown) {
         const ScopedValue memory(CPluginModule::BrowserMemory().largestBlock,
                                  static_cast<std::uint32_t>(m_files.dat.size() / 2));
         ShowNext(*instance, m_server.UrlOf("roomless.cfg"));
+        // The browser tells the plug-in how a request ended before it lets go of the request.
         ASSERT_TRUE(WaitUntilLoaded(*instance));
     }
     ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); }));
-    PumpFor(200);  // What the failed request's notice would still tell.
     EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded});
     EXPECT_FALSE(m_server.WasAskedFor("roomless.hdr"));
     ExpectTheFault(instance->Window(), "roomless.dat");
@@ -130,7 +130,7 @@ TEST_F(LoadFailure, TheControlTellsEachRecordOnceAndKeepsTheOneShown) {
         for (const auto& [name, value] : files)
             control->Script().Put(name.c_str(), value);
         ASSERT_TRUE(WaitUntilLoaded(*control)) << what;
-        PumpFor(200);
+        ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); })) << what;
         EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded}) << what;
         ExpectTheFault(control->Window(), what);
     }
@@ -138,8 +138,7 @@ TEST_F(LoadFailure, TheControlTellsEachRecordOnceAndKeepsTheOneShown) {
     // A set may have no header text.
     m_told.clear();
     control->Script().Put("HDR", "missing.hdr");
-    ASSERT_TRUE(WaitUntilLoaded(*control));
-    PumpFor(200);
+    ASSERT_TRUE(WaitUntilLoaded(*control));  // And it has drawn since the download ended.
     EXPECT_TRUE(m_told.empty());
 }
 
@@ -151,8 +150,8 @@ TEST_F(LoadFailure, APageScriptIsToldOfARefusedRecord) {
     const std::string script =
         "viewer.CFG = '" + m_server.UrlOf("refused.cfg") + "'; viewer.DAT = '" + m_server.UrlOf("refused.dat") + "';";
     ASSERT_TRUE(RunPageScript("JScript", script, "viewer", host.Control()));
+    // It tells once both files have come, as it hands the pair over.
     ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); }));
-    PumpFor(200);
     EXPECT_EQ(m_told, std::vector<std::string>{kNotLoaded});
     EXPECT_THAT(PeakShown(host.Window()), IsTheFaultCurrent());
 }

@@ -165,6 +165,21 @@ public:
     STDMETHODIMP RequestNewObjectLayout() override { return E_NOTIMPL; }
 };
 
+/// Counts what a control tells of its view, as one without a window does where it would draw anew.
+class CViewChanges final : public CComObject<IAdviseSink> {
+public:
+    int Count() const { return m_count; }
+
+    STDMETHODIMP_(void) OnDataChange(FORMATETC*, STGMEDIUM*) override {}
+    STDMETHODIMP_(void) OnViewChange(DWORD, LONG) override { ++m_count; }
+    STDMETHODIMP_(void) OnRename(IMoniker*) override {}
+    STDMETHODIMP_(void) OnSave() override {}
+    STDMETHODIMP_(void) OnClose() override {}
+
+private:
+    int m_count = 0;
+};
+
 /// Stands between a binding and the control's callback and passes on nothing but the callback's own calls: the binding
 /// finds none of the callback's services, as behind a bind host that does not pass them on.
 class CHidingCallback final : public CComObject<IBindStatusCallback> {
@@ -254,12 +269,10 @@ protected:
                                                   m_page.GetClientRect());
     }
 
-    /// Until the downloads end, and long enough for what a refused URL would still bring.
-    [[nodiscard]] static bool Settle(const IEmbedding& viewer) {
-        if (!WaitUntilLoaded(viewer))
-            return false;
-        PumpFor(300);
-        return true;
+    /// Until the downloads end and the viewer has told that the record could not be loaded, which it does when it
+    /// next draws: what a refused URL could still bring has come by then. A test clears m_told before the step.
+    [[nodiscard]] bool Settle(const IEmbedding& viewer) {
+        return WaitUntilLoaded(viewer) && PumpUntil([&] { return !m_told.empty(); });
     }
 
     /// Whether the help file or the web archive of records was read since the last call.
@@ -295,6 +308,7 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
                  {PageParameters{{"SRC", nested("x.dcf")}},
                   {{"ZTF", nested("x.ztf")}},
                   {{"CFG", nested("x.cfg")}, {"DAT", nested("x.dat")}, {"HDR", nested("x.hdr")}}}) {
+                m_told.clear();
                 const auto page = PageWith(parameters, pageUrl);
                 ASSERT_TRUE(Settle(*page));
                 EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << parameters.front().second << pageUrl;
@@ -302,6 +316,7 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
                 EXPECT_FALSE(StoreWasRead()) << parameters.front().second << pageUrl;
             }
 
+            m_told.clear();
             const auto page = PageWith({}, pageUrl);
             for (const auto& [property, name] :
                  {std::pair{"SRC", "x.dcf"}, {"HDR", "x.hdr"}, {"CFG", "x.cfg"}, {"DAT", "x.dat"}}) {
@@ -320,6 +335,7 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
         }
 
         // A help file or an archive on a server is a page of the Internet too, and fetches only the network's schemes.
+        m_told.clear();
         const CEmbeddedControl help(kViewerProgId, {{"SRC", nested("x.dcf")}},
                                     nestedIn(form, m_server.UrlOf("x.chm"), "p.dcf"), m_page.Handle(),
                                     m_page.GetClientRect());
@@ -340,10 +356,12 @@ TEST_F(UrlSchemes, APageOfTheNetworkReadsNoRecordNestedInALocalFile) {
     std::string path = m_store;
     for (std::size_t at = 0; (at = path.find('\\', at)) != std::string::npos; at += 2)
         path.insert(at, 1, '\\');
+    m_told.clear();
     ASSERT_TRUE(
         RunPageScript("JScript", "viewer.SRC = 'ms-its:" + path + "::/x.dcf'", "viewer", application.Control()));
     EXPECT_EQ(application.Control().Get<std::string>("SRC"), "ms-its:" + m_store + "::/x.dcf");
-    PumpFor(300);
+    ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); }));
+    EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."});
     EXPECT_FALSE(ShowsRecord(application.Window()));
     EXPECT_FALSE(StoreWasRead());
 }
@@ -360,6 +378,7 @@ TEST_F(UrlSchemes, APageFetchesOnlyTheNetworksSchemesAndItsOwn) {
           "\xE3\x80\x80ms-its:" + m_store + "::/x.dcf", "\x01its:" + m_store + "::/x.dcf", "\xA0" + ToUrl(local),
           std::string("\xA0javascript:'x.dcf'"), AsLocal(ToUrl(local)), "Local:" + local,
           "mhtml:" + ToUrl(m_archive) + "!x.dcf"}) {
+        m_told.clear();
         page->Script().Put("SRC", refused);
         ASSERT_TRUE(Settle(*page));
         EXPECT_EQ(PeakShown(page->Window()), std::nullopt) << refused;
@@ -390,10 +409,15 @@ TEST_F(UrlSchemes, AControlThatItsPageLetGoOfKeepsThePagesRules) {
             ASSERT_EQ(object->SetClientSite(MakeCom<CSiteWithoutPage>().Get()), S_OK);
         }
 
+        // Without a window, the control tells its view anew as each download ends, refused or not.
+        const auto changes = MakeCom<CViewChanges>();
+        ASSERT_EQ(QueryAs<IViewObject>(object.Get())->SetAdvise(DVASPECT_CONTENT, 0, changes.Get()), S_OK);
+
         const int state = script.Get<int>("ReadyState");
         for (const std::string& path : {local, ToUrl(local), "ms-its:" + m_store + "::/x.dcf"}) {
+            const int changed = changes->Count();
             script.Put("SRC", path);
-            PumpFor(300);  // What a refused URL would still bring.
+            ASSERT_TRUE(PumpUntil([&] { return changes->Count() > changed; })) << path << siteWithoutPage;
             EXPECT_EQ(script.Get<int>("ReadyState"), state) << path << siteWithoutPage;
             EXPECT_FALSE(localReads.SawRead()) << path << siteWithoutPage;
             EXPECT_FALSE(StoreWasRead()) << path << siteWithoutPage;

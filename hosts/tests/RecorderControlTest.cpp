@@ -105,8 +105,9 @@ TEST_F(Recorder, APointNeitherFlickersNorScrolls) {
     Unique<HHOOK> hook(SetWindowsHookExA(WH_CALLWNDPROC, note, nullptr, GetCurrentThreadId()));
     m_script.Call("AddData", 99, 5, 0);
     EXPECT_THAT(drawn, ElementsAre()) << "half a rebuild is never shown";
+    // What follows a point: the windows paint, the toolbar polls, and the control's idle pass lays its frame out.
     EXPECT_TRUE(WaitForPoll(ToolBar()));
-    PumpFor(120);
+    EXPECT_TRUE(WaitForTimer(Window()));
     hook = nullptr;
     EXPECT_THAT(drawn, ElementsAre()) << "nothing is erased";
     EXPECT_TRUE(CPicture(Window()) == before);

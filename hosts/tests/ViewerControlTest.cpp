@@ -40,7 +40,7 @@ TEST_F(ViewerControl, WaitsForBothFilesOfAPairInEitherOrder) {
         control->Script().Put("CFG", "fault.cfg");
         control->Script().Put("DAT", "fault.dat");
         ASSERT_TRUE(PumpUntil([&] { return m_server.WasAskedFor(late); }));
-        PumpFor(300);
+        ASSERT_TRUE(WaitUntilOnlyHeld(*control, 1)) << late;
         EXPECT_EQ(PeakShown(control->Window()), std::nullopt);
 
         m_server.Release(late);
@@ -91,8 +91,7 @@ TEST_F(ViewerControl, NeverPairsAFileThatThePageHasReplaced) {
 
     control->Script().Put("CFG", "fault.cfg");
     control->Script().Put("DAT", "fault.dat");
-    ASSERT_TRUE(PumpUntil([&] { return m_server.WasAskedFor("fault.dat"); }));
-    PumpFor(300);
+    ASSERT_TRUE(WaitUntilOnlyHeld(*control, 1));
     EXPECT_EQ(PeakShown(control->Window()), std::nullopt);
     m_server.Release("fault.cfg");
     ASSERT_TRUE(WaitUntilShown(*control));
@@ -213,7 +212,9 @@ TEST_F(ViewerControl, RefusesAUrlLongerThanTheSystemTakes) {
         EXPECT_TRUE(RunPageScript("JScript", "viewer." + property + " = '" + tooLong + "'", "viewer", host.Control()));
         EXPECT_EQ(host.Control().Get<std::string>(property.c_str()), tooLong);
     }
-    PumpFor(300);
+    // It tells of the refusals when it next draws, once the downloads have ended.
+    ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); }));
+    EXPECT_THAT(m_told, testing::Each(std::string("The record could not be loaded.")));
     EXPECT_EQ(host.Control().Get<int>("ReadyState"), 1);
     host.Control().Put("SRC", m_server.UrlOf("fault.dcf"));
     EXPECT_TRUE(PumpUntil([&] { return ShowsRecord(host.Window()); }));
@@ -224,7 +225,7 @@ TEST_F(ViewerControl, RefusesAUrlLongerThanTheSystemTakes) {
     const std::string longName(kLongestUrl - 10, 'a');  // Too long only once it is resolved against the page.
     m_server.Add(longName, m_files.hdr);
     page.Script().Put("HDR", longName);
-    PumpFor(300);
+    ASSERT_TRUE(WaitUntilLoaded(page));  // The page sees every binding that the control starts.
     EXPECT_FALSE(m_server.WasAskedFor(longName));
     EXPECT_EQ(page.Script().Get<int>("ReadyState"), 1);
 }
@@ -236,9 +237,11 @@ TEST_F(ViewerControl, APageReachesNothingOfAMoreTrustedZone) {
 
     const auto internetPage = Embed("missing.dcf");
     ASSERT_TRUE(WaitUntilLoaded(*internetPage));
+    m_told.clear();
     internetPage->Script().Put("SRC", local);
     ASSERT_TRUE(WaitUntilLoaded(*internetPage));
-    PumpFor(300);
+    ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); }));
+    EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."});
     EXPECT_EQ(PeakShown(internetPage->Window()), std::nullopt);
     EXPECT_EQ(internetPage->Script().Get<int>("ReadyState"), 1);
     internetPage->Script().Put("SRC", "fault.dcf");

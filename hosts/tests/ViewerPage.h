@@ -32,6 +32,15 @@ protected:
         return true;
     }
 
+    /// Until no more than `held` of the control's downloads are under way, and it has been handed what the others
+    /// brought. False when the time ran out first.
+    [[nodiscard]] static bool WaitUntilOnlyHeld(const CEmbeddedControl& control, int held) {
+        if (!PumpUntil([&] { return control.DownloadsUnderWay() <= held; }))
+            return false;
+        PumpMessages();  // As in WaitUntilLoaded.
+        return true;
+    }
+
     /// Until it has loaded and shows a record, which its toolbar tells only at its next poll.
     [[nodiscard]] static bool WaitUntilShown(const IEmbedding& viewer) {
         return WaitUntilLoaded(viewer) && PumpUntil([&] { return ShowsRecord(viewer.Window()); });

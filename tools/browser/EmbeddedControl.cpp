@@ -75,7 +75,7 @@ public:
     }
 
     IMoniker* Page() const { return m_page.Get(); }
-    bool IsLoading() const { return m_busy.use_count() > 1; }
+    int DownloadsUnderWay() const { return static_cast<int>(m_busy.use_count()) - 1; }
 
     STDMETHODIMP QueryService(REFGUID service, REFIID iid, void** object) override {
         return QueryInterface(service == SID_SBindHost ? iid : IID_NULL, object);
@@ -119,5 +119,9 @@ CEmbeddedControl::CEmbeddedControl(const std::string& progId, const PageParamete
 CEmbeddedControl::~CEmbeddedControl() = default;
 
 bool CEmbeddedControl::IsLoading() const {
-    return m_services->IsLoading();
+    return DownloadsUnderWay() > 0;
+}
+
+int CEmbeddedControl::DownloadsUnderWay() const {
+    return m_services->DownloadsUnderWay();
 }

@@ -19,6 +19,8 @@ public:
     CWindow Window() const override { return m_host.Window(); }
     void Move(const CRect& rect) override { m_host.Move(rect); }
     bool IsLoading() const override;
+    /// How many of the page's downloads for the control are under way.
+    int DownloadsUnderWay() const;
 
 private:
     ComPtr<CPageServices> m_services;

@@ -82,6 +82,11 @@ int HttpServer::TimesAskedFor(const std::string& name) const {
     return m_files.at(name).asked;
 }
 
+bool HttpServer::IsHolding(const std::string& name) const {
+    const std::lock_guard lock(m_mutex);
+    return m_files.at(name).holding > 0;
+}
+
 void HttpServer::Accept() {
     std::vector<std::jthread> answers;
     for (SOCKET client; (client = accept(m_listener, nullptr, nullptr)) != INVALID_SOCKET;) {
@@ -185,7 +190,9 @@ void HttpServer::Answer(Socket client) {
         file.delivery == Delivery::BrokenOff)
         return;
     lock.lock();
+    ++m_files[name].holding;
     m_released.wait(lock, [&] { return m_stopping || m_files[name].delivery != Delivery::Held; });
+    --m_files[name].holding;
     if (m_stopping)
         return;
     lock.unlock();

@@ -33,6 +33,8 @@ public:
     void Release(const std::string& name);
     bool WasAskedFor(const std::string& name) const;
     int TimesAskedFor(const std::string& name) const;
+    /// Whether a held file's first half has been sent to a client, which waits for the rest.
+    bool IsHolding(const std::string& name) const;
 
 private:
     using Socket = std::uintptr_t;
@@ -43,6 +45,7 @@ private:
         int asked = 0;
         int status = 0;  ///< Of an answer, which comes whole.
         std::string location;
+        int holding = 0;  ///< Clients that have the first half of a held file.
     };
 
     void Accept();

@@ -18,12 +18,18 @@ inline LRESULT CALLBACK Note(int code, WPARAM removed, LPARAM message) {
 
 }  // namespace toolbar_poll
 
-/// Until a toolbar has polled its button states, which it does on a timer, since the call, and the windows have
-/// painted what followed. False when the time ran out first.
-[[nodiscard]] inline bool WaitForPoll(CWindow toolBar) {
-    toolbar_poll::watched = toolBar.Handle();
+/// Until a window's timer message has been taken from the queue and handled since the call, and the windows have
+/// painted what came before it, which the queue hands out first. False when the time ran out first.
+[[nodiscard]] inline bool WaitForTimer(CWindow window) {
+    toolbar_poll::watched = window.Handle();
     toolbar_poll::polls = 0;
     const Unique<HHOOK> hook(SetWindowsHookExA(WH_GETMESSAGE, toolbar_poll::Note, nullptr, GetCurrentThreadId()));
     // A message taken from the queue is handled in the same pass.
     return hook && PumpUntil([] { return toolbar_poll::polls > 0; });
+}
+
+/// Until a toolbar has polled its button states, which it does on a timer, since the call, and the windows have
+/// painted what followed. False when the time ran out first.
+[[nodiscard]] inline bool WaitForPoll(CWindow toolBar) {
+    return WaitForTimer(toolBar);
 }

@@ -68,8 +68,7 @@ TEST(Download, EndsInSilenceAndLetsGoOfTheModule) {
     {
         const CDownload download(server.Add("held", Content(), Held), nullptr,
                                  [](std::optional<std::string>) { ADD_FAILURE(); });
-        ASSERT_TRUE(PumpUntil([&] { return server.WasAskedFor("held"); }));
-        PumpFor(50);
+        ASSERT_TRUE(PumpUntil([&] { return server.IsHolding("held"); }));
     }
     server.Release("held");
     EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }));
