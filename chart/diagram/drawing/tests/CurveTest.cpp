@@ -156,6 +156,8 @@ TEST_F(CurveTest, ACompositeBeginsAtItsFirstSample) {
     EXPECT_EQ(Trace(), (Lines{{{0, 40}, {20, 20}, {100, 20}}}));
     SetXRange(-20, 80);
     EXPECT_EQ(Trace(), (Lines{{{20, 40}, {40, 20}, {100, 20}}}));
+    SetXRange(-80, -10);
+    EXPECT_EQ(Trace(), Lines{});
 }
 
 TEST_F(CurveTest, TheZerosBehindTheSamplesAreOneLineUnlessTheyHaveMarkers) {
