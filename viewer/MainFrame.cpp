@@ -240,6 +240,8 @@ void CMainFrame::InitSignalView() {
         return;
     RefreshViews();
     GetSignalView()->BuildChart();
+    // A page or its browser may look at the buttons as soon as the record is handed over.
+    UpdateToolBar();
 }
 
 std::unique_ptr<CChildFrame> CMainFrame::MakeChildFrame() {

@@ -51,6 +51,14 @@ bool ReadableScale(double a, double b) {
     return std::isfinite(std::abs(a) * kLargestRaw + std::abs(b));
 }
 
+std::optional<double> StampOf(std::string_view field) {
+    return ParseWholeDouble(field);
+}
+
+std::optional<double> DataNumberOf(std::string_view field) {
+    return ParseWholeDoubleWithinInt32(field);
+}
+
 std::optional<double> TimeMultiplierOf(std::string_view field) {
     if (TrimField(field).empty())
         return 1.0;

@@ -39,6 +39,12 @@ std::optional<double> ScaleOffsetOf(std::string_view field);
 /// false, so a writer must not write one.
 bool ReadableScale(double a, double b);
 
+/// A time stamp of an ASCII data record: one whole finite number, read whole beyond 32 bits too, since a sample timed
+/// by its stamp has no other time; none for anything else, an empty field too. BINARY stamps are signed 32-bit numbers.
+std::optional<double> StampOf(std::string_view field);
+/// A raw value or any other number of an ASCII data record: as a stamp, but none beyond the range of 32-bit integers.
+std::optional<double> DataNumberOf(std::string_view field);
+
 /// The time multiplier of a 1997 configuration: 1 for an empty field; else one whole positive finite number, or none.
 std::optional<double> TimeMultiplierOf(std::string_view field);
 

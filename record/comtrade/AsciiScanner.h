@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/base/ComtradeRules.h"
 #include "platform/base/NumberText.h"
 #include "platform/base/Text.h"
 #include "record/comtrade/BlankLines.h"
@@ -53,8 +54,11 @@ public:
         return field.end() != m_lineEnd && Trim(field).empty();
     }
 
-    /// Takes the next field as a number. NaN when it is empty, no number, or beyond the range of 32-bit integers.
-    double TakeNumber() {
+    /// Takes the next field as a time stamp, by StampOf: NaN when it is empty or no number.
+    double TakeStamp() { return TakeNumber(StampOf); }
+    /// Takes the next field as a number, by DataNumberOf. NaN when it is empty, no number, or beyond the range of
+    /// 32-bit integers.
+    double TakeNumber(std::optional<double> (*parse)(std::string_view) = DataNumberOf) {
         // Nearly every field is blanks, a sign and a few digits, which need no check for overflow.
         constexpr int kSafeDigits = 9;
         const char* start = m_position;
@@ -67,7 +71,7 @@ public:
         for (; end != m_lineEnd && IsDigit(*end); ++end)
             magnitude = magnitude * 10 + static_cast<std::uint32_t>(*end - '0');
         if (end == digits || end - digits > kSafeDigits || !IsFieldEnd(end))
-            return TakeOtherNumber();
+            return TakeOtherNumber(parse);
         MovePast(end);
         const auto value = static_cast<double>(magnitude);
         return negative ? -value : value;
@@ -109,11 +113,11 @@ private:
     }
 
     /// A field that the fast way does not take: long digits, a fraction or an exponent, a word, or nothing.
-    double TakeOtherNumber() {
+    double TakeOtherNumber(std::optional<double> (*parse)(std::string_view)) {
         constexpr double kNoNumber = std::numeric_limits<double>::quiet_NaN();
         const std::string_view field = Field();
         MovePast(field.data() + field.size());
-        return ParseWholeDoubleWithinInt32(field).value_or(kNoNumber);
+        return parse(field).value_or(kNoNumber);
     }
 
     std::string_view m_rest;

@@ -103,7 +103,7 @@ void CSampleReader::ReadAscii(std::string_view lines) {
             const double number = scanner.TakeNumber();
             // Without rates, a stamp that is left out has no time, and the data cannot go on.
             m_hasEnded = SampleCount() >= mostSamples || !scanner.HasField() ||
-                         !m_clock.AddSample(SampleNumber(number), scanner.TakeNumber());
+                         !m_clock.AddSample(SampleNumber(number), scanner.TakeStamp());
             m_isSound = !m_hasEnded && ReadAsciiValues(scanner);
         }
         m_hasEnded = m_hasEnded || scanner.HasMetEndMark();

@@ -61,6 +61,11 @@ void CPlugInFrame::RemoveViews() {
     m_childFrame = nullptr;
 }
 
+void CPlugInFrame::UpdateToolBar() const {
+    if (m_toolBar)
+        m_toolBar->PollStates();
+}
+
 void CPlugInFrame::Invalidate(bool erase) {
     CWnd::Invalidate(erase);
     if (!GetChildFrame())

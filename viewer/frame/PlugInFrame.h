@@ -47,6 +47,8 @@ protected:
     CChildFrame* GetChildFrame() const;
     /// A product calls this in its destructor, since its views refer to its data.
     void RemoveViews();
+    /// Brings the buttons up to date at once, as after a new record, rather than at the next poll.
+    void UpdateToolBar() const;
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnSize(CSize client) override;

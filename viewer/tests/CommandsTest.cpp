@@ -64,6 +64,9 @@ TEST_F(Commands, ButtonsFollowTheRecordAndTheModes) {
             << id;
     }
     SaveSnapshot(empty.Picture(), "viewer-empty");
+    // Without a pass of the queue: a browser may judge the buttons as soon as the record is handed over.
+    ASSERT_TRUE(empty.Show(MakeEarthFault()));
+    EXPECT_TRUE(empty.ToolBar().GetButtonState(ID_SAVE_COMTRADE).enabled);
     EXPECT_EQ(ToolBar().GetButtonState(ID_SHOW_SECONDARY_VALUES), (ButtonState{true, true}));
 
     for (const int id : {ID_ZOOM_MODE_CHANGED, ID_SHOW_PRIMARY_VALUES}) {

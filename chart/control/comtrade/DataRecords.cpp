@@ -70,14 +70,13 @@ bool IsMissingBinary(const ComtradeConfig& config, int bits, bool isUnsigned) {
 std::optional<double> NextRawValue(CFieldCursor& fields) {
     if (!fields.HasNext())
         return std::nullopt;
-    return ParseWholeDoubleWithinInt32(fields.Next());
+    return DataNumberOf(fields.Next());
 }
 
-/// A time stamp is read whole, also beyond 32 bits: a stamp-timed sample has no other time.
 std::optional<double> NextStamp(CFieldCursor& fields) {
     if (!fields.HasNext())
         return std::nullopt;
-    return ParseWholeDouble(fields.Next());
+    return StampOf(fields.Next());
 }
 
 /// The state of a binary field, a decimal number such as 1.0 cut towards zero.

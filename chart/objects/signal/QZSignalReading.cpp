@@ -152,14 +152,18 @@ Fetched<ValuePoint> CQZSignal::NextCompositePoint() {
     return m_highlight ? StepIntoNextPart() : EnterNextPart();
 }
 
-/// Delivers the boundary, with the value of the part that ends there.
+/// Delivers the boundary, with the value of the part that ends there. No part ends at the first: there the curve
+/// begins with the first part's own value, not with a 0 that no part holds.
 Fetched<ValuePoint> CQZSignal::EnterNextPart() {
     const int previous = m_partIterator++;
     const double x = m_boundaries[m_partIterator];
     m_runningX = x - GetPartDeltaX(m_partIterator);
-    if (CQZSignalPart* next = GetPart(m_partIterator))
+    CQZSignalPart* next = GetPart(m_partIterator);
+    if (next)
         next->Seek(-1);
-    return Found(ValuePoint{x, previous < 0 ? 0 : *m_parts[previous]->PeekValueAt(PartLength(previous))});
+    if (previous < 0)
+        return Found(ValuePoint{x, next ? *next->PeekValueAt(0) : 0});
+    return Found(ValuePoint{x, *m_parts[previous]->PeekValueAt(PartLength(previous))});
 }
 
 /// Takes one more step of the old grid, and delivers the value that the next part has there.

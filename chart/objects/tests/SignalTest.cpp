@@ -94,11 +94,12 @@ TEST(Signal, SampledRangesSkipInvalidSamples) {
 
 TEST(Signal, CompositeIterationDoublesBoundariesUnlessHighlighted) {
     const auto signal = MakeJump();
+    // The first boundary, where no part ends, has the first part's value: a curve that begins at 5 draws no 0.
     EXPECT_THAT(PointsOf(*signal),
-                ArePoints({{0, 0}, {0, 5}, {10, 10}, {20, 20}, {30, 30}, {30, 100}, {40, 110}, {50, 120}, {60, 130}}));
+                ArePoints({{0, 5}, {0, 5}, {10, 10}, {20, 20}, {30, 30}, {30, 100}, {40, 110}, {50, 120}, {60, 130}}));
     signal->SetHighlight(true);
     EXPECT_THAT(PointsOf(*signal), ArePoints({{0, 5}, {10, 10}, {20, 20}, {30, 100}, {40, 110}, {50, 120}}));
-    EXPECT_THAT(PointsOf(*MakeEquidistant(0, {{3, 1}}, {7, 8})), ArePoints({{0, 0}, {0, 7}, {1, 8}, {2, 0}, {3, 0}}));
+    EXPECT_THAT(PointsOf(*MakeEquidistant(0, {{3, 1}}, {7, 8})), ArePoints({{0, 7}, {0, 7}, {1, 8}, {2, 0}, {3, 0}}));
 }
 
 TEST(Signal, CompositeLookupsFindTheirPart) {

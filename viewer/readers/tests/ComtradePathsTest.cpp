@@ -96,6 +96,8 @@ std::vector<Case> Cases() {
          Binary({{1, 0, 2}, {2, 0x7FFFFFFF, 4}, {3, 0x80000000, 6}}), std::nullopt},
         {"BINARY first stamp past 2^31 us", Config("0\n0,2", "BINARY"),
          Binary({{1, 0x80000000, 2}, {2, 0x80001000, 4}}), Samples({{-2147483.648 - 2, 2}, {-2147479.552 - 2, 4}})},
+        {"ASCII stamps past 2^31 us", Config("0\n0,3"), "1,0,2,0\n2,2147483647,4,0\n3,2147484648,6,0\n",
+         Samples({{-2, 2}, {2147483.647 - 2, 4}, {2147484.648 - 2, 6}})},
         {"sample numbers that skip across a section's end", Config("2\n1000,3\n500,6"),
          Ascii({{1, 0, 2}, {2, 0, 4}, {5, 0, 6}, {6, 0, 8}, {7, 0, 10}, {8, 0, 12}}),
          Samples({{-2, 2}, {-1, 4}, {0, 6}, {2, 8}, {4, 10}, {6, 12}})},
@@ -153,7 +155,8 @@ protected:
         return ParseComtrade(record, AsBytes(set.cfg), AsBytes(set.dat)) ? Reading(SamplesOf(record)) : std::nullopt;
     }
 
-    /// The import's own first point must lie before every sample, and the X range hold them all.
+    /// The import's own first point must lie before every sample, no point of the curve may stand among them with a
+    /// value of its own, and the X range must hold them all.
     static Reading FromChart(const Case& set) {
         CFakeImportTarget chart;
         if (!chart.Import(set.cfg, set.dat))
@@ -166,8 +169,9 @@ protected:
                 EXPECT_TRUE(samples.empty() && point->x == chart.range.min - 1 && point->y == 0)
                     << "a point of the import's own at " << point->x;
             } else if (!samples.empty() && point->x == samples.back().x) {
-                // A part begins with its boundary, at the value of the part before, and then gives its own there.
-                samples.back().value = point->y;
+                // A part begins with its boundary, at the value that the part before ends with, the same sample; the
+                // first begins with its own first sample.
+                EXPECT_EQ(point->y, samples.back().value) << "a point of the curve's own at " << point->x;
             } else if (std::isfinite(point->y)) {
                 // A gap is no sample.
                 samples.push_back({point->x, point->y});

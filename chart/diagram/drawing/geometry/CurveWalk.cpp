@@ -123,7 +123,8 @@ void CCurveWalker::AddSamples(const CQZSignalPart& part, int first, int end) {
 }
 
 void CCurveWalker::WalkComposite(CurveEnd end) {
-    ValuePoint last = {std::min(m_range.min, m_signal.GetXEnd()), 0};
+    // A curve begins where its signal does: to the left of it no part holds a value, and a line from 0 would draw one.
+    ValuePoint last = {std::min(std::max(m_range.min, m_signal.GetXBegin()), m_signal.GetXEnd()), 0};
     last.y = *m_signal.GetValueAt(last.x);
     Add(last, false);
     const std::vector<ValueRange> tooFine = TooFineSpans();

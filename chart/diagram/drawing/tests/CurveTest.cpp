@@ -150,6 +150,16 @@ TEST_F(CurveTest, ACompositeIsCutAtTheEdgesAndHoldsItsLastValue) {
     EXPECT_EQ(Trace(), (Lines{{{0, 20}, {100, 20}}}));
 }
 
+// Nothing is drawn before the first sample, not even where the plot begins first: no 0 that no part holds.
+TEST_F(CurveTest, ACompositeBeginsAtItsFirstSample) {
+    SetGrid(signal, 20, std::vector{40.0, 20.0});
+    EXPECT_EQ(Trace(), (Lines{{{0, 40}, {20, 20}, {100, 20}}}));
+    SetXRange(-20, 80);
+    EXPECT_EQ(Trace(), (Lines{{{20, 40}, {40, 20}, {100, 20}}}));
+    SetXRange(-80, -10);
+    EXPECT_EQ(Trace(), Lines{});
+}
+
 TEST_F(CurveTest, TheZerosBehindTheSamplesAreOneLineUnlessTheyHaveMarkers) {
     SetGrid(signal, 1, std::vector{10.0, 40.0});
     signal.SetXEnd(80);
