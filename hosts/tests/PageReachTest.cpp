@@ -523,6 +523,21 @@ TEST_F(UrlSchemes, ARedirectChainEndsBeforeARefusedHopAndAfterTheFifth) {
         else
             EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << stem;
     }
+
+    // A server that names no target at first, whose content the system drops, and one when it is asked again.
+    m_server.Add("hidden.dcf", m_dcf);
+    for (const std::string& target : {onLocalhost("hidden.dcf"), m_server.UrlOf("fault.dcf")}) {
+        m_told.clear();
+        const HttpServer::Reply first{302, "no record", ""}, then{302, "", target};
+        const auto page = PageWith({{"SRC", m_server.AddAnswers("turning.dcf", {first, then})}});
+        ASSERT_TRUE(PumpUntil([&] { return !m_told.empty() || ShowsRecord(page->Window()); })) << target;
+        EXPECT_EQ(m_server.TimesAskedFor("turning.dcf"), 2) << target;
+        EXPECT_FALSE(m_server.WasAskedFor("hidden.dcf"));
+        if (target.find("localhost") != std::string::npos)
+            EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."});
+        else
+            EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent());
+    }
 }
 
 TEST_F(UrlSchemes, ThePlugInAsksItsBrowserForNoOtherScheme) {
