@@ -355,6 +355,8 @@ public:
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
         const auto alive = KeepAlive();
         m_answered = true;
+        if (!m_responded)
+            ComBoundary([&] { TakeAnswerOfBinding(); });
         if (m_refused || m_redirect)
             return E_ABORT;
         if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed) {
@@ -408,13 +410,8 @@ public:
         if (addedHeaders)
             *addedHeaders = nullptr;
         m_answered = true;
-        return ComBoundary([&] {
-            m_failed = status >= kFirstErrorStatus;
-            if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && headers) {
-                if (std::optional<std::wstring> target = HeaderValue(headers, L"Location"); target && !target->empty())
-                    m_redirect = std::move(target);
-            }
-        });
+        m_responded = true;
+        return ComBoundary([&] { TakeAnswer(status, headers ? HeaderValue(headers, L"Location") : std::nullopt); });
     }
 
     // IServiceProvider: the binding finds the redirect callback through this.
@@ -443,6 +440,29 @@ public:
     }
 
 private:
+    /// An error page is no content; a redirect that the binding did not follow names the target to judge.
+    void TakeAnswer(DWORD status, std::optional<std::wstring> location) {
+        m_failed = status >= kFirstErrorStatus;
+        if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && location && !location->empty())
+            m_redirect = std::move(location);
+    }
+
+    /// A bind host that stands between the binding and this callback may keep the server's answer from it; the
+    /// binding of an http URL tells it all the same.
+    void TakeAnswerOfBinding() {
+        m_responded = true;
+        const auto info = QueryAs<IWinInetHttpInfo>(m_binding.Get());
+        DWORD status = 0, size = sizeof status;
+        if (!info ||
+            info->QueryInfo(HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr, nullptr) != S_OK)
+            return;
+        std::string location(kLongestUrl + 1, '\0');
+        size = static_cast<DWORD>(location.size());
+        const bool named = info->QueryInfo(HTTP_QUERY_LOCATION, location.data(), &size, nullptr, nullptr) == S_OK;
+        location.resize(named ? std::min<std::size_t>(size, location.size()) : 0);
+        TakeAnswer(status, Widen(location.c_str()));
+    }
+
     /// How a URL is asked for again: where the binding stopped at a redirect without a target, or could not stop at
     /// redirects.
     enum class Retry { None, Plainly, WithSystemRedirects };
@@ -529,6 +549,7 @@ private:
     /// Binds the name, through the bind host where there is one, which resolves it, and else relative to the base.
     HRESULT BindOnce() {
         const ScopedValue binding(m_bindingNow, true);
+        m_responded = false;
         std::wstring name = m_name;
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
@@ -618,6 +639,7 @@ private:
     std::unique_ptr<CPlainRequest> m_plainRequest;
     bool m_targetless = false;  // The binding under way stopped at a redirect that named no target.
     bool m_answered = false;    // Something of the binding under way has come from where it leads.
+    bool m_responded = false;   // The binding under way told of the server's answer.
     std::string m_content;
     std::size_t m_announcedSize = 0;
     bool m_failed = false;
