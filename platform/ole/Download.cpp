@@ -189,8 +189,11 @@ PlainAnswer AskPlainly(const std::wstring& url, const std::atomic<bool>& abandon
     PlainAnswer answer;
     Transfer& transfer = answer.transfer;
     transfer.failed = true;
-    const InternetHandle session(
-        InternetOpenW(L"Mozilla/4.0 (compatible)", INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    std::array<char, 512> agent{};  // The system's, which its bindings send.
+    DWORD agentSize = static_cast<DWORD>(agent.size());
+    if (FAILED(ObtainUserAgentString(0, agent.data(), &agentSize)))
+        agent[0] = '\0';
+    const InternetHandle session(InternetOpenA(agent.data(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
     constexpr DWORD kFlags =
         INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_NO_UI | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
     const InternetHandle request(session ? InternetOpenUrlW(session.get(), url.c_str(), nullptr, 0, kFlags, 0)
