@@ -482,7 +482,8 @@ TEST_F(UrlSchemes, ARedirectLeadsOnlyToTheNetworkWhateverTheContainer) {
 }
 
 // Such a bind host leaves redirects to the system, which tells of each after the fact: nothing is taken from a target
-// that may not be reached.
+// that may not be reached. It may keep the server's answers from the control too, which still sees an error page and a
+// redirect to a local file for what they are.
 TEST_F(UrlSchemes, ADownloadWorksBehindABindHostThatHidesTheCallbacksServices) {
     const std::string local = m_folder / "local.dcf";
     ASSERT_TRUE(WriteWholeFile(local, m_dcf));
@@ -492,14 +493,10 @@ TEST_F(UrlSchemes, ADownloadWorksBehindABindHostThatHidesTheCallbacksServices) {
     CLSID viewer{};
     ASSERT_EQ(CLSIDFromProgID(Widen(kViewerProgId).c_str(), &viewer), S_OK);
     const CControlHost host(viewer, m_page.Handle(), m_page.GetClientRect(),
-                            MakeCom<CPropertyBag>(std::map<std::string, std::string>{{"SRC", "moved.dcf"}}).Get(),
+                            MakeCom<CPropertyBag>(std::map<std::string, std::string>{{"SRC", "missing.dcf"}}).Get(),
                             services.Get(), services->Page());
-    ASSERT_TRUE(PumpUntil([&] { return ShowsRecord(host.Window()); }));
-    EXPECT_THAT(PeakShown(host.Window()), IsTheFaultCurrent());
-    EXPECT_EQ(m_server.TimesAskedFor("moved.dcf"), 1);
-    EXPECT_EQ(m_server.TimesAskedFor("fault.dcf"), 1);
-
     const CDispatchDriver script(host.Dispatch());
+    ASSERT_TRUE(PumpUntil([&] { return !m_told.empty(); }));
     for (const std::string& target : {ToUrl(local), local}) {
         m_told.clear();
         script.Put("SRC", m_server.Add("away.dcf", target, HttpServer::Delivery::Moved));
@@ -507,8 +504,14 @@ TEST_F(UrlSchemes, ADownloadWorksBehindABindHostThatHidesTheCallbacksServices) {
         EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << target;
     }
     EXPECT_FALSE(localReads.SawRead());
-    EXPECT_EQ(script.Get<int>("ReadyState"), READYSTATE_COMPLETE);
+    EXPECT_EQ(script.Get<int>("ReadyState"), 1);
+
+    script.Put("SRC", "moved.dcf");
+    ASSERT_TRUE(PumpUntil([&] { return ShowsRecord(host.Window()); }));
     EXPECT_THAT(PeakShown(host.Window()), IsTheFaultCurrent());
+    EXPECT_EQ(m_server.TimesAskedFor("moved.dcf"), 1);
+    EXPECT_EQ(m_server.TimesAskedFor("fault.dcf"), 1);
+    EXPECT_EQ(script.Get<int>("ReadyState"), READYSTATE_COMPLETE);
 }
 
 // Each hop of a chain of redirects is judged before it is asked for, and a chain ends after five.
@@ -546,6 +549,21 @@ TEST_F(UrlSchemes, ARedirectChainEndsBeforeARefusedHopAndAfterTheFifth) {
             EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent()) << stem;
         else
             EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."}) << stem;
+    }
+
+    // A server that names no target at first, whose content the system drops, and one when it is asked again.
+    m_server.Add("hidden.dcf", m_dcf);
+    for (const std::string& target : {onLocalhost("hidden.dcf"), m_server.UrlOf("fault.dcf")}) {
+        m_told.clear();
+        const HttpServer::Reply first{302, "no record", ""}, then{302, "", target};
+        const auto page = PageWith({{"SRC", m_server.AddAnswers("turning.dcf", {first, then})}});
+        ASSERT_TRUE(PumpUntil([&] { return !m_told.empty() || ShowsRecord(page->Window()); })) << target;
+        EXPECT_EQ(m_server.TimesAskedFor("turning.dcf"), 2) << target;
+        EXPECT_FALSE(m_server.WasAskedFor("hidden.dcf"));
+        if (target.find("localhost") != std::string::npos)
+            EXPECT_EQ(m_told, std::vector<std::string>{"The record could not be loaded."});
+        else
+            EXPECT_THAT(PeakShown(page->Window()), IsTheFaultCurrent());
     }
 }
 

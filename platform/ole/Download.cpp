@@ -5,12 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 #include <new>
+#include <thread>
 
 #include "platform/base/ScopedValue.h"
 #include "platform/ole/UrlLimit.h"
 #include "platform/ole/UrlScheme.h"
+#include "platform/win/Wnd.h"
 
 static_assert(kLongestUrl == INTERNET_MAX_URL_LENGTH - 1);
 
@@ -118,14 +122,187 @@ void CheckReachable(const std::wstring& url, const Reach& reach) {
         throw CComError(E_ACCESSDENIED);
 }
 
+/// The room that an announced length takes, as far as the memory has it: room that cannot be had is no failure yet, as
+/// the announcement may be false, and the content grows then.
+void ReserveAnnounced(std::string& content, std::size_t announced) {
+    if (announced > std::min(kLargestReservation, content.max_size()))
+        return;
+    try {
+        content.reserve(announced);
+    } catch (const std::bad_alloc&) {
+        // The content stays as it was.
+    }
+}
+
+/// By halves rather than the string's own doubling, so that growing needs less beside what has come.
+void AppendContent(std::string& content, std::string_view bytes) {
+    const std::size_t size = content.size() + bytes.size();
+    if (size > content.capacity()) {
+        if (size > content.max_size())
+            throw std::bad_alloc();
+        const std::size_t ahead = content.capacity() + content.capacity() / 2;
+        // A string that grows doubles at least; a fresh one takes what it is given.
+        std::string grown;
+        grown.reserve(std::clamp(ahead, size, content.max_size()));
+        content = std::move(grown.append(content));
+    }
+    content.append(bytes);
+}
+
+constexpr DWORD kFirstRedirectStatus = 300;
+constexpr DWORD kFirstErrorStatus = 400;
+
+/// A server's answer as it stands, without a redirect followed.
+struct PlainAnswer {
+    DWORD status = 0;       // 0 where no answer came.
+    std::wstring location;  // The target that it names; empty for none.
+    Transfer transfer;
+};
+
+struct InternetCloser {
+    void operator()(HINTERNET handle) const { InternetCloseHandle(handle); }
+};
+using InternetHandle = std::unique_ptr<void, InternetCloser>;
+
+std::optional<DWORD> NumberField(HINTERNET request, DWORD field) {
+    DWORD value = 0, size = sizeof value;
+    if (!HttpQueryInfoW(request, field | HTTP_QUERY_FLAG_NUMBER, &value, &size, nullptr))
+        return std::nullopt;
+    return value;
+}
+
+std::wstring TextField(HINTERNET request, DWORD field) {
+    DWORD size = 0;
+    if (HttpQueryInfoW(request, field, nullptr, &size, nullptr) || GetLastError() != ERROR_INSUFFICIENT_BUFFER)
+        return {};
+    std::wstring text(size / sizeof(wchar_t) + 1, L'\0');
+    size = static_cast<DWORD>(text.size() * sizeof(wchar_t));
+    if (!HttpQueryInfoW(request, field, text.data(), &size, nullptr))
+        return {};
+    text.resize(size / sizeof(wchar_t));
+    return text;
+}
+
+/// Asks once for the URL, which was judged, and reads the answer whole, whatever its status; a redirect is not
+/// followed. Stops early, as failed, once `abandoned` is set.
+PlainAnswer AskPlainly(const std::wstring& url, const std::atomic<bool>& abandoned) {
+    PlainAnswer answer;
+    Transfer& transfer = answer.transfer;
+    transfer.failed = true;
+    std::array<char, 512> agent{};  // The system's, which its bindings send.
+    DWORD agentSize = static_cast<DWORD>(agent.size());
+    if (FAILED(ObtainUserAgentString(0, agent.data(), &agentSize)))
+        agent[0] = '\0';
+    const InternetHandle session(InternetOpenA(agent.data(), INTERNET_OPEN_TYPE_PRECONFIG, nullptr, nullptr, 0));
+    constexpr DWORD kFlags =
+        INTERNET_FLAG_NO_AUTO_REDIRECT | INTERNET_FLAG_NO_UI | INTERNET_FLAG_RELOAD | INTERNET_FLAG_NO_CACHE_WRITE;
+    const InternetHandle request(session ? InternetOpenUrlW(session.get(), url.c_str(), nullptr, 0, kFlags, 0)
+                                         : nullptr);
+    if (!request)
+        return answer;
+    answer.status = NumberField(request.get(), HTTP_QUERY_STATUS_CODE).value_or(0);
+    answer.location = TextField(request.get(), HTTP_QUERY_LOCATION);
+    transfer.announcedSize = NumberField(request.get(), HTTP_QUERY_CONTENT_LENGTH).value_or(0);
+    try {
+        ReserveAnnounced(transfer.content, transfer.announcedSize);
+        std::array<char, 32768> piece;
+        DWORD count = 0;
+        while (!abandoned && InternetReadFile(request.get(), piece.data(), CountOf(piece), &count)) {
+            if (count == 0) {
+                transfer.failed = false;
+                break;
+            }
+            AppendContent(transfer.content, {piece.data(), count});
+        }
+    } catch (const std::bad_alloc&) {
+        transfer.outOfMemory = true;
+    }
+    return answer;
+}
+
+/// Asks for a URL once more, on a thread of its own, and takes the answer as it stands. The system's bindings cannot
+/// do that: one that stops at redirects drops the content of one without a target, and one that does not follows a
+/// target before it can be judged. The answer comes back to the thread that asked, through a window of its own that
+/// that thread's messages reach; ending this first drops it.
+class CPlainRequest final : public CWnd {
+public:
+    using Answered = std::function<void(PlainAnswer)>;
+
+    CPlainRequest(std::wstring url, Answered answered) : m_answered(std::move(answered)) {
+        if (!Create({.style = 0, .parent = HWND_MESSAGE}))
+            throw CComError(HRESULT_FROM_WIN32(GetLastError()));
+        // The thread runs code of this module, which stays loaded until it ends.
+        CModuleReference::Add(1);
+        try {
+            std::thread(Ask, m_shared, std::move(url), Handle()).detach();
+        } catch (...) {
+            CModuleReference::Add(-1);
+            throw;
+        }
+    }
+
+    ~CPlainRequest() override { m_shared->abandoned = true; }
+
+    CPlainRequest(const CPlainRequest&) = delete;
+    CPlainRequest& operator=(const CPlainRequest&) = delete;
+
+private:
+    struct Shared {
+        std::atomic<bool> abandoned = false;
+        std::mutex mutex;
+        std::optional<PlainAnswer> answer;
+    };
+
+    static UINT AnsweredMessage() {
+        static const UINT message = RegisterWindowMessageA("VeldaPlainAnswer");
+        return message;
+    }
+
+    static void Ask(const std::shared_ptr<Shared>& shared, const std::wstring& url, HWND window) {
+        try {
+            PlainAnswer answer = AskPlainly(url, shared->abandoned);
+            const std::lock_guard lock(shared->mutex);
+            shared->answer = std::move(answer);
+        } catch (...) {
+            // No answer is a failure.
+        }
+        if (!shared->abandoned)
+            PostMessageA(window, AnsweredMessage(), 0, 0);
+        CModuleReference::Add(-1);
+    }
+
+    /// The handler may end this object.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message != AnsweredMessage())
+            return CWnd::WindowProc(message, wParam, lParam);
+        std::optional<PlainAnswer> answer;
+        {
+            const std::lock_guard lock(m_shared->mutex);
+            answer = std::exchange(m_shared->answer, std::nullopt);
+        }
+        if (!answer) {
+            answer.emplace();
+            answer->transfer.failed = true;
+        }
+        if (const Answered answered = std::exchange(m_answered, nullptr))
+            answered(std::move(*answer));
+        return 0;
+    }
+
+    std::shared_ptr<Shared> m_shared = std::make_shared<Shared>();
+    Answered m_answered;
+};
+
 }  // namespace
 
 /// Collects the data of one binding. URL monikers hold it until the binding has stopped.
 ///
 /// A redirect is not left to the binding, which would send the request on before anything could judge its target:
-/// the binding is asked to stop at it, and the target is judged, then bound in turn. A binding that cannot stop at
-/// redirects, as where a bind host stands between it and this callback and hides its services, fails at once; the
-/// name is then bound again with redirects left to the system, and each target is judged as the binding tells of it.
+/// the binding is asked to stop at it, and the target is judged, then bound in turn. The system drops the content of
+/// a redirect without a target, so that URL is asked for once more without a binding, and the answer taken as it
+/// stands. A binding that cannot stop at redirects, as where a bind host stands between it and this callback and hides
+/// its services, fails at once; the name is then bound again with redirects left to the system, and each target is
+/// judged as the binding tells of it.
 class CBindCallback final
     : public CComObject<IBindStatusCallback, IHttpNegotiate, IServiceProvider, IBindCallbackRedirect> {
 public:
@@ -142,6 +319,7 @@ public:
 
     void Abort() {
         m_end = nullptr;
+        m_plainRequest = nullptr;
         if (const ComPtr<IBinding> binding = m_binding)
             binding->Abort();
     }
@@ -180,6 +358,8 @@ public:
     STDMETHODIMP OnDataAvailable(DWORD, DWORD, FORMATETC*, STGMEDIUM* medium) override {
         const auto alive = KeepAlive();
         m_answered = true;
+        if (!m_responded)
+            ComBoundary([&] { TakeAnswerOfBinding(); });
         if (m_refused || m_redirect)
             return E_ABORT;
         if (m_end && medium && medium->tymed == TYMED_ISTREAM && !m_failed) {
@@ -193,18 +373,21 @@ public:
         return m_failed ? E_ABORT : S_OK;
     }
 
-    /// The binding of a redirect's target follows the one that stopped at the redirect; a binding that could not stop
-    /// at redirects, or stopped at one without a target, is followed by one that leaves them to the system.
+    /// The binding of a redirect's target follows the one that stopped at the redirect; one that stopped at a redirect
+    /// without a target is followed by a plain request, and one that could not stop at redirects by a binding that
+    /// leaves them to the system.
     STDMETHODIMP OnStopBinding(HRESULT result, LPCWSTR) override {
         const auto alive = KeepAlive();
         m_binding = nullptr;
-        const bool again = std::exchange(m_targetless, false) || CannotStopAtRedirects(result);
-        if (again && m_bindingNow) {
-            m_bindAgain = true;  // The call that binds does so once this returns.
+        const Retry retry = std::exchange(m_targetless, false) ? Retry::Plainly
+                            : CannotStopAtRedirects(result)    ? Retry::WithSystemRedirects
+                                                               : Retry::None;
+        if (retry != Retry::None && m_bindingNow) {
+            m_retry = retry;  // The call that binds does so once this returns.
             return S_OK;
         }
-        if (again && m_end) {
-            if (SUCCEEDED(ComBoundary([&] { return BindAgain(); })))
+        if (retry != Retry::None && m_end) {
+            if (SUCCEEDED(ComBoundary([&] { return Retried(retry); })))
                 return S_OK;
         } else if (const std::optional<std::wstring> target = std::exchange(m_redirect, std::nullopt);
                    target && m_end) {
@@ -227,18 +410,11 @@ public:
     /// A binding that does not follow a redirect itself ends with the server's answer, which names the target. An
     /// answer without one is the content.
     STDMETHODIMP OnResponse(DWORD status, LPCWSTR headers, LPCWSTR, LPWSTR* addedHeaders) override {
-        constexpr DWORD kFirstRedirectStatus = 300;
-        constexpr DWORD kFirstErrorStatus = 400;
         if (addedHeaders)
             *addedHeaders = nullptr;
         m_answered = true;
-        return ComBoundary([&] {
-            m_failed = status >= kFirstErrorStatus;
-            if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && headers) {
-                if (std::optional<std::wstring> target = HeaderValue(headers, L"Location"); target && !target->empty())
-                    m_redirect = std::move(target);
-            }
-        });
+        m_responded = true;
+        return ComBoundary([&] { TakeAnswer(status, headers ? HeaderValue(headers, L"Location") : std::nullopt); });
     }
 
     // IServiceProvider: the binding finds the redirect callback through this.
@@ -253,7 +429,7 @@ public:
 
     // IBindCallbackRedirect
     /// Each redirect stops the binding; its target is bound anew once the binding has stopped. The system drops the
-    /// content of a redirect without a target, so that URL is asked for again with redirects left to the system.
+    /// content of a redirect without a target, so that URL is asked for once more, plainly.
     STDMETHODIMP Redirect(LPCWSTR url, VARIANT_BOOL* cancel) override {
         return ComBoundary([&] {
             Required(cancel) = VARIANT_TRUE;
@@ -267,6 +443,33 @@ public:
     }
 
 private:
+    /// An error page is no content; a redirect that the binding did not follow names the target to judge.
+    void TakeAnswer(DWORD status, std::optional<std::wstring> location) {
+        m_failed = status >= kFirstErrorStatus;
+        if (status >= kFirstRedirectStatus && !m_failed && !m_redirect && location && !location->empty())
+            m_redirect = std::move(location);
+    }
+
+    /// A bind host that stands between the binding and this callback may keep the server's answer from it; the
+    /// binding of an http URL tells it all the same.
+    void TakeAnswerOfBinding() {
+        m_responded = true;
+        const auto info = QueryAs<IWinInetHttpInfo>(m_binding.Get());
+        DWORD status = 0, size = sizeof status;
+        if (!info ||
+            info->QueryInfo(HTTP_QUERY_STATUS_CODE | HTTP_QUERY_FLAG_NUMBER, &status, &size, nullptr, nullptr) != S_OK)
+            return;
+        std::string location(kLongestUrl + 1, '\0');
+        size = static_cast<DWORD>(location.size());
+        const bool named = info->QueryInfo(HTTP_QUERY_LOCATION, location.data(), &size, nullptr, nullptr) == S_OK;
+        location.resize(named ? std::min<std::size_t>(size, location.size()) : 0);
+        TakeAnswer(status, Widen(location.c_str()));
+    }
+
+    /// How a URL is asked for again: where the binding stopped at a redirect without a target, or could not stop at
+    /// redirects.
+    enum class Retry { None, Plainly, WithSystemRedirects };
+
     /// With a control's reach, the page that it noted last holds when the site names none.
     HRESULT Bind(const std::string& url, IUnknown* site, CPageReach* reach) {
         std::wstring name = Widen(url);
@@ -290,17 +493,45 @@ private:
         return result == E_NOINTERFACE && !m_systemRedirects && !m_answered;
     }
 
-    /// Binds a name, relative to `base`, and binds it again where the binding could not stop at redirects or stopped
-    /// at one without a target.
+    /// Binds a name, relative to `base`, and asks for it again where the binding could not stop at redirects or
+    /// stopped at one without a target.
     HRESULT BindName(IMoniker* base, std::wstring name) {
         m_base = base;
         m_name = std::move(name);
-        HRESULT result = BindOnce();
-        if (std::exchange(m_bindAgain, false) || CannotStopAtRedirects(result)) {
-            m_binding = nullptr;
-            result = BindAgain();
+        const HRESULT result = BindOnce();
+        Retry retry = std::exchange(m_retry, Retry::None);
+        if (retry == Retry::None && CannotStopAtRedirects(result))
+            retry = Retry::WithSystemRedirects;
+        if (retry == Retry::None)
+            return result;
+        m_binding = nullptr;
+        return Retried(retry);
+    }
+
+    HRESULT Retried(Retry retry) { return retry == Retry::Plainly ? AskAgainPlainly() : BindAgain(); }
+
+    /// The URL that the binding reached, which was judged, asked for without a binding.
+    HRESULT AskAgainPlainly() {
+        m_plainRequest = std::make_unique<CPlainRequest>(
+            m_current, [this, alive = KeepAlive()](PlainAnswer answer) { OnPlainAnswer(std::move(answer)); });
+        return S_OK;
+    }
+
+    /// A plain answer that names a target is a redirect like any other; any other is the content.
+    void OnPlainAnswer(PlainAnswer answer) {
+        if (!m_end)
+            return;
+        if (answer.status >= kFirstRedirectStatus && answer.status < kFirstErrorStatus && !answer.location.empty()) {
+            if (SUCCEEDED(ComBoundary([&] { return Follow(answer.location); })))
+                return;
+            m_refused = true;
+        } else {
+            m_content = std::move(answer.transfer.content);
+            m_announcedSize = answer.transfer.announcedSize;
+            m_failed = answer.transfer.failed || answer.status == 0 || answer.status >= kFirstErrorStatus;
+            m_outOfMemory = answer.transfer.outOfMemory;
         }
-        return result;
+        ComBoundary([&] { Finish(true); });
     }
 
     /// The name bound last, with redirects left to the system.
@@ -321,6 +552,7 @@ private:
     /// Binds the name, through the bind host where there is one, which resolves it, and else relative to the base.
     HRESULT BindOnce() {
         const ScopedValue binding(m_bindingNow, true);
+        m_responded = false;
         std::wstring name = m_name;
         ComPtr<IBindCtx> context;
         ComPtr<IMoniker> moniker;
@@ -377,42 +609,16 @@ private:
 
     void ReadAvailable(IStream& stream) {
         if (m_content.empty())
-            ReserveAnnounced();
+            ReserveAnnounced(m_content, m_announcedSize);
         std::array<char, 32768> piece;
         for (HRESULT result = S_OK; result == S_OK;) {
             ULONG count = 0;
             result = stream.Read(piece.data(), CountOf(piece), &count);
-            Append({piece.data(), count});
+            AppendContent(m_content, {piece.data(), count});
             if (result == E_PENDING || (result == S_OK && count == 0))
                 return;
             ThrowIfFailed(result);
         }
-    }
-
-    /// Room that cannot be had is no failure yet, as the announcement may be false: the content grows then.
-    void ReserveAnnounced() {
-        if (m_announcedSize > std::min(kLargestReservation, m_content.max_size()))
-            return;
-        try {
-            m_content.reserve(m_announcedSize);
-        } catch (const std::bad_alloc&) {
-            // The content stays as it was.
-        }
-    }
-
-    /// By halves rather than the string's own doubling, so that growing needs less beside what has come.
-    void Append(std::string_view bytes) {
-        const std::size_t size = m_content.size() + bytes.size();
-        if (size > m_content.capacity()) {
-            if (size > m_content.max_size())
-                throw std::bad_alloc();
-            const std::size_t ahead = m_content.capacity() + m_content.capacity() / 2;
-            // A string that grows doubles at least; a fresh one takes what it is given.
-            std::string grown;
-            grown.reserve(std::clamp(ahead, size, m_content.max_size()));
-            m_content = std::move(grown.append(m_content));
-        }
-        m_content.append(bytes);
     }
 
     void Finish(bool succeeded) {
@@ -432,9 +638,11 @@ private:
     int m_redirects = 0;
     bool m_systemRedirects = false;  // The bindings follow redirects themselves, as they cannot stop at them.
     bool m_bindingNow = false;       // A call that binds has not returned yet.
-    bool m_bindAgain = false;        // The binding under way is to be bound again once its call returns.
-    bool m_targetless = false;       // The binding under way stopped at a redirect that named no target.
-    bool m_answered = false;         // Something of the binding under way has come from where it leads.
+    Retry m_retry = Retry::None;     // How the binding that stopped is followed once its call returns.
+    std::unique_ptr<CPlainRequest> m_plainRequest;
+    bool m_targetless = false;  // The binding under way stopped at a redirect that named no target.
+    bool m_answered = false;    // Something of the binding under way has come from where it leads.
+    bool m_responded = false;   // The binding under way told of the server's answer.
     std::string m_content;
     std::size_t m_announcedSize = 0;
     bool m_failed = false;

@@ -44,7 +44,8 @@ std::optional<std::string> WholeContent(Transfer transfer);
 /// from the Internet). A site that names no page is an application's, which may fetch http, https and local files. A
 /// relative URL is judged once it is resolved against the page, and every refusal comes before anything binds the URL.
 /// The binding does not follow a server's redirect itself: its target is judged like the URL that was named, and
-/// bound in turn, for at most five redirects; a target that would be refused ends the download as failed.
+/// bound in turn, for at most five redirects; a target that would be refused ends the download as failed. A redirect
+/// without a target is the content; where the system drops that, the URL is asked for once more without a binding.
 class CDownload {
 public:
     /// Gets the whole content, or none after an error, an error page or a transfer that broke off. It may run before

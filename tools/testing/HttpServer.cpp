@@ -2,6 +2,7 @@
 
 #include <winsock2.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/base/Numeric.h"
@@ -51,14 +52,18 @@ HttpServer::~HttpServer() {
 
 std::string HttpServer::Add(const std::string& name, std::string content, Delivery delivery) {
     const std::lock_guard lock(m_mutex);
-    m_files[name] = {std::move(content), delivery, 0, 0, ""};
+    m_files[name] = {std::move(content), delivery, 0, {}};
     return UrlOf(name);
 }
 
 std::string HttpServer::AddAnswer(const std::string& name, int status, std::string content,
                                   const std::string& location) {
+    return AddAnswers(name, {{status, std::move(content), location}});
+}
+
+std::string HttpServer::AddAnswers(const std::string& name, std::vector<Reply> answers, Delivery delivery) {
     const std::lock_guard lock(m_mutex);
-    m_files[name] = {std::move(content), Delivery::Whole, 0, status, location};
+    m_files[name] = {"", delivery, 0, std::move(answers)};
     return UrlOf(name);
 }
 
@@ -166,17 +171,17 @@ void HttpServer::Answer(Socket client) {
     const File file = m_files[name];
     lock.unlock();
 
-    if (file.status != 0) {
-        const std::string status = std::to_string(file.status) + " Answer";
-        const std::string location = file.location.empty() ? "" : "Location: " + file.location + "\r\n";
-        Send(client, Head(status.c_str(), file.content.size(), location) + file.content);
-        return;
-    }
-    if (file.delivery == Delivery::Moved) {
+    std::string status = "200 OK", fields;
+    std::string content = file.content;
+    if (!file.answers.empty()) {
+        const Reply& answer = file.answers[std::min<std::size_t>(file.asked, file.answers.size()) - 1];
+        status = std::to_string(answer.status) + " Answer";
+        fields = answer.location.empty() ? "" : "Location: " + answer.location + "\r\n";
+        content = answer.content;
+    } else if (file.delivery == Delivery::Moved) {
         Send(client, Head("302 Found", 0, "Location: " + file.content + "\r\nContent-Length: 0\r\n"));
         return;
-    }
-    if (file.delivery == Delivery::Slow) {
+    } else if (file.delivery == Delivery::Slow) {
         constexpr std::size_t kPieces = 20;
         const std::size_t piece = file.content.size() / kPieces + 1;
         bool going = Send(client, Head("200 OK"));
@@ -185,8 +190,8 @@ void HttpServer::Answer(Socket client) {
         return;
     }
 
-    const std::size_t half = file.content.size() / 2;
-    if (!Send(client, Head("200 OK", file.content.size()) + file.content.substr(0, half)) ||
+    const std::size_t half = content.size() / 2;
+    if (!Send(client, Head(status.c_str(), content.size(), fields) + content.substr(0, half)) ||
         file.delivery == Delivery::BrokenOff)
         return;
     lock.lock();
@@ -196,5 +201,5 @@ void HttpServer::Answer(Socket client) {
     if (m_stopping)
         return;
     lock.unlock();
-    Send(client, file.content.substr(half));
+    Send(client, content.substr(half));
 }

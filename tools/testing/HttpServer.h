@@ -26,9 +26,17 @@ public:
 
     /// Returns the file's URL.
     std::string Add(const std::string& name, std::string content, Delivery delivery = Delivery::Whole);
-    /// Answers with the status, the content as its body and, where `location` is not empty, that Location. Returns
-    /// the file's URL.
+    /// A status, the content as its body and, where `location` is not empty, that Location.
+    struct Reply {
+        int status = 0;
+        std::string content;
+        std::string location;
+    };
+
+    /// Answers with the answer. Returns the file's URL.
     std::string AddAnswer(const std::string& name, int status, std::string content, const std::string& location = "");
+    /// Answers with each answer in turn, and then with the last one, whole or held. Returns the file's URL.
+    std::string AddAnswers(const std::string& name, std::vector<Reply> answers, Delivery delivery = Delivery::Whole);
     std::string UrlOf(const std::string& name) const;
     void Release(const std::string& name);
     bool WasAskedFor(const std::string& name) const;
@@ -43,9 +51,8 @@ private:
         std::string content;
         Delivery delivery = Delivery::Whole;
         int asked = 0;
-        int status = 0;  ///< Of an answer, which comes whole.
-        std::string location;
-        int holding = 0;  ///< Clients that have the first half of a held file.
+        std::vector<Reply> answers;  ///< In place of the content, each whole.
+        int holding = 0;             ///< Clients that have the first half of a held file.
     };
 
     void Accept();

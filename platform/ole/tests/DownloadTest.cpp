@@ -72,6 +72,16 @@ TEST(Download, EndsInSilenceAndLetsGoOfTheModule) {
     }
     server.Release("held");
     EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }));
+
+    // Under Wine a redirect without a target is asked for a second time, by a request that ends with the download.
+    {
+        const CDownload download(server.AddAnswers("targetless", {{302, Content(), ""}}, Held), nullptr,
+                                 [](std::optional<std::string>) { ADD_FAILURE(); });
+        ASSERT_TRUE(PumpUntil([&] { return server.TimesAskedFor("targetless") == 2; }));
+        PumpFor(50);
+    }
+    server.Release("targetless");
+    EXPECT_TRUE(PumpUntil([] { return !CModuleReference::AnyExists(); }));
 }
 
 TEST(Download, TellsWhatArrivedOfATransfer) {
