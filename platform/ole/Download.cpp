@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <new>
-#include <thread>
 
 #include "platform/base/ScopedValue.h"
 #include "platform/ole/UrlLimit.h"
@@ -231,14 +230,21 @@ public:
     CPlainRequest(std::wstring url, Answered answered) : m_answered(std::move(answered)) {
         if (!Create({.style = 0, .parent = HWND_MESSAGE}))
             throw CComError(HRESULT_FROM_WIN32(GetLastError()));
-        // The thread runs code of this module, which stays loaded until it ends.
+        // The thread runs code of this module to its very end, so it holds the module loaded itself, beside the
+        // count that keeps DllCanUnloadNow from letting it go.
+        auto job = std::make_unique<Job>(m_shared, std::move(url), Handle(), nullptr);
+        if (!GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, reinterpret_cast<LPCWSTR>(&Run), &job->module))
+            throw CComError(HRESULT_FROM_WIN32(GetLastError()));
         CModuleReference::Add(1);
-        try {
-            std::thread(Ask, m_shared, std::move(url), Handle()).detach();
-        } catch (...) {
+        const HANDLE thread = CreateThread(nullptr, 0, Run, job.get(), 0, nullptr);
+        if (!thread) {
+            const DWORD error = GetLastError();
             CModuleReference::Add(-1);
-            throw;
+            FreeLibrary(job->module);
+            throw CComError(HRESULT_FROM_WIN32(error));
         }
+        job.release();  // The thread's now.
+        CloseHandle(thread);
     }
 
     ~CPlainRequest() override { m_shared->abandoned = true; }
@@ -258,17 +264,37 @@ private:
         return message;
     }
 
-    static void Ask(const std::shared_ptr<Shared>& shared, const std::wstring& url, HWND window) {
+    struct Job {
+        std::shared_ptr<Shared> shared;
+        std::wstring url;
+        HWND window;
+        HMODULE module;  // The thread's own reference.
+    };
+
+    /// Leaves the module through the system, which lets go of the thread's reference only once no code of the module
+    /// runs on it any more.
+    static DWORD WINAPI Run(void* parameter) {
+        HMODULE module = nullptr;
+        {
+            const std::unique_ptr<Job> job(static_cast<Job*>(parameter));
+            module = job->module;
+            Ask(*job);
+        }
+        CModuleReference::Add(-1);
+        FreeLibraryAndExitThread(module, 0);
+    }
+
+    static void Ask(const Job& job) noexcept {
+        Shared& shared = *job.shared;
         try {
-            PlainAnswer answer = AskPlainly(url, shared->abandoned);
-            const std::lock_guard lock(shared->mutex);
-            shared->answer = std::move(answer);
+            PlainAnswer answer = AskPlainly(job.url, shared.abandoned);
+            const std::lock_guard lock(shared.mutex);
+            shared.answer = std::move(answer);
         } catch (...) {
             // No answer is a failure.
         }
-        if (!shared->abandoned)
-            PostMessageA(window, AnsweredMessage(), 0, 0);
-        CModuleReference::Add(-1);
+        if (!shared.abandoned)
+            PostMessageA(job.window, AnsweredMessage(), 0, 0);
     }
 
     /// The handler may end this object.
