@@ -10,8 +10,6 @@
 
 namespace {
 
-/// A reader takes any raw value of 32 bits, so every one of them must give a finite value.
-constexpr double kLargestRawMagnitude = 0x1p31;
 constexpr double kLargestDouble = std::numeric_limits<double>::max();
 
 /// The largest factor beside the offset `b` that the readers accept, with room for the rounding of its text.

@@ -47,8 +47,7 @@ std::optional<double> ScaleOffsetOf(std::string_view field) {
 }
 
 bool ReadableScale(double a, double b) {
-    constexpr double kLargestRaw = 0x1p31;
-    return std::isfinite(std::abs(a) * kLargestRaw + std::abs(b));
+    return std::isfinite(std::abs(a) * kLargestRawMagnitude + std::abs(b));
 }
 
 std::optional<double> StampOf(std::string_view field) {
@@ -60,9 +59,10 @@ std::optional<double> DataNumberOf(std::string_view field) {
 }
 
 std::optional<double> TimeMultiplierOf(std::string_view field) {
-    if (TrimField(field).empty())
+    const std::string_view number = TrimField(field);
+    if (number.empty())
         return 1.0;
-    const std::optional<double> value = ParseWholeDouble(TrimField(field));
+    const std::optional<double> value = ParseWholeDouble(number);
     return value && *value > 0 ? value : std::nullopt;
 }
 

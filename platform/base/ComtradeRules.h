@@ -34,6 +34,10 @@ std::string_view TrimField(std::string_view field);
 std::optional<double> ScaleFactorOf(std::string_view field);
 /// An offset `b`: as a factor, but an empty field, as many writers leave it, is 0.
 std::optional<double> ScaleOffsetOf(std::string_view field);
+/// The magnitude that no raw value of a data file passes in either form: ASCII fields reach the range of 32-bit
+/// integers.
+constexpr double kLargestRawMagnitude = 0x1p31;
+
 /// Whether a channel scaled by `a` and `b` gives a finite value for every raw value that a data file can hold, in
 /// either form: ASCII fields reach the range of 32-bit integers. A reader refuses a configuration for which this is
 /// false, so a writer must not write one.

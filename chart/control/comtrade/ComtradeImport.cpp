@@ -137,8 +137,8 @@ bool CComtradeImport::AcceptsData(std::string_view data) const {
     CDataRecordReader reader(m_config, data);
     CRecordOrder order;
     const bool byStamps = m_grid.Sections().empty();
-    // BINARY records behind those that the rates announce are not read, so they are not judged either.
-    const std::int64_t count = !byStamps && m_config.binaryData ? m_config.sampleCount : INT64_MAX;
+    // Records that are not read are not judged either.
+    const std::int64_t count = EndsWithAnnouncedSamples() ? m_config.sampleCount : INT64_MAX;
     std::int64_t index = 0;
     for (const DataRecord* record = reader.Next(); record && index < count; record = reader.Next(), ++index) {
         if (!order.AcceptNumber(record->number))
@@ -153,8 +153,7 @@ bool CComtradeImport::AcceptsData(std::string_view data) const {
 void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>& step) {
     CDataRecordReader reader(m_config, data);
     std::int64_t limit = SampleLimit(m_config, reader.Capacity());
-    // BINARY data ends with the samples that the rates announce, as the record library reads it.
-    if (!m_grid.Sections().empty() && m_config.binaryData)
+    if (EndsWithAnnouncedSamples())
         limit = std::min<std::int64_t>(limit, m_config.sampleCount);
     const int interval = StepInterval(m_config);
 
@@ -184,8 +183,8 @@ void CComtradeImport::ReadDAT(std::string_view data, const std::function<void()>
 /// file. The rates' grid needs none: its curves begin at their first sample.
 void CComtradeImport::SetInitialPoints(double begin) {
     const double x = begin - 1;
-    for (const AnalogTrack& track : m_analog) {
-        if (m_grid.Sections().empty())
+    if (m_grid.Sections().empty()) {
+        for (const AnalogTrack& track : m_analog)
             track.signal->SetValueAt(x, 0);
     }
     for (std::size_t i = 0; i < m_binary.size(); ++i)

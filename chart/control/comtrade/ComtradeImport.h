@@ -63,6 +63,8 @@ private:
     void BuildBinaryDiagram(CQZDiagram& diagram, const std::string& name);
     void LayOutParts(CQZSignal& signal) const;
     void SetInitialPoints(double begin);
+    /// BINARY data timed by rates ends with the samples that the rates announce, as the record library reads it.
+    bool EndsWithAnnouncedSamples() const { return !m_grid.Sections().empty() && m_config.binaryData; }
 
     double StampToMilliseconds(double stamp) const;
     double XOf(const DataRecord& record, std::int64_t position, double origin) const;
