@@ -564,10 +564,7 @@ private:
     HRESULT BindAgain() {
         m_systemRedirects = true;
         m_redirect = std::nullopt;
-        m_content.clear();
-        m_announcedSize = 0;
-        m_failed = false;
-        m_answered = false;
+        ForgetTransfer();
         const auto alive = KeepAlive();
         const HRESULT result = BindOnce();
         if (FAILED(result))
@@ -622,15 +619,20 @@ private:
         ThrowIfFailed(CreateBindCtx(0, &context));
         std::wstring url = DisplayNameOf(*resolved.Get(), context.Get());
         CheckRedirect(std::exchange(m_current, url));
-        m_content.clear();
-        m_announcedSize = 0;
-        m_failed = false;
-        m_answered = false;
+        ForgetTransfer();
         const auto alive = KeepAlive();
         const HRESULT result = BindName(m_bound.Get(), std::move(url));
         if (FAILED(result))
             m_binding = nullptr;
         return result;
+    }
+
+    /// What came of the binding before, where the URL is asked for anew.
+    void ForgetTransfer() {
+        m_content.clear();
+        m_announcedSize = 0;
+        m_failed = false;
+        m_answered = false;
     }
 
     void ReadAvailable(IStream& stream) {
